@@ -66,7 +66,7 @@ theme main-theme 96 -10
 theme gameplay-theme 96 -10.5
 jingle collect-special-material 0.8 -10
 jingle heal-sad-bee 1.2 -10
-# shellcheck source=assets/audio/effects.recipes
+# shellcheck source-path=SCRIPTDIR
 source ./effects.recipes
 
 ./measure.py
