@@ -9,7 +9,7 @@ import numpy as np
 
 RATE = 44100
 THEMES = ("main-theme", "gameplay-theme")
-MAX_PEAK_DB = -9.0  # Leaves room for the music and two effects peaking at once.
+MAX_PEAK_DB = -9.55  # A third of full scale: the music and two effects may peak at once.
 MAX_THEME_DIFFERENCE_DB = 2.0
 MAX_SEAM_DIP_DB = 6.0
 
