@@ -1,0 +1,20 @@
+# Fills "assets" in the build folder. Sound and configuration are links, so editing them needs no build.
+set(ASSETS_SOURCE ${PROJECT_SOURCE_DIR}/assets)
+set(ASSETS_OUTPUT ${PROJECT_BINARY_DIR}/assets)
+
+find_path(FONT_FOLDER Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand
+          NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+file(COPY ${FONT_FOLDER}/Quicksand-Medium.ttf ${FONT_FOLDER}/Quicksand-Bold.ttf
+     DESTINATION ${ASSETS_OUTPUT}/fonts)
+
+foreach(folder audio config)
+  file(CREATE_LINK ${ASSETS_SOURCE}/${folder} ${ASSETS_OUTPUT}/${folder} SYMBOLIC)
+endforeach()
+
+file(GLOB_RECURSE drawings CONFIGURE_DEPENDS ${ASSETS_SOURCE}/art/*.svg)
+add_custom_command(
+  OUTPUT ${ASSETS_OUTPUT}/art/index.txt
+  COMMAND ${PROJECT_SOURCE_DIR}/tools/build_art.py ${ASSETS_SOURCE}/art ${ASSETS_OUTPUT}/art
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/build_art.py ${drawings}
+  COMMENT "Rasterising the art")
+add_custom_target(assets DEPENDS ${ASSETS_OUTPUT}/art/index.txt)

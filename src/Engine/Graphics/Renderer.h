@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Graphics/Canvas.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace dizerod {
+
+// Turns draw lists into pixels.
+class Renderer {
+ public:
+  // The SDL renderer must outlive this.
+  explicit Renderer(SDL_Renderer* sdl) : sdl(sdl) {}
+
+  // Draws into the window, as large as fits and centred. Presenting is up to the host.
+  void Draw(const DrawList& list);
+  // A picture of the list, no wider than `maxWidth` pixels.
+  std::shared_ptr<const Texture> Capture(const DrawList& list, int maxWidth);
+  std::shared_ptr<const Texture> Blur(const std::shared_ptr<const Texture>& picture);
+  void SavePng(const DrawList& list, const std::string& path);
+  // After the device lost its textures.
+  void Reset() { residents.clear(); }
+
+ private:
+  struct TextureDeleter {
+    void operator()(SDL_Texture* texture) const;
+  };
+  using SdlTexture = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+  struct Resident {
+    SdlTexture texture;
+    size_t paintedPatches = 0;
+    std::uint64_t lastDrawn = 0;
+  };
+
+  PixelRect Viewport(Vec2 screenSize) const;
+  void DrawInto(const DrawList& list, PixelRect viewport);
+  SdlTexture CreateTexture(int width, int height, int access) const;
+  SDL_Texture* Upload(const std::shared_ptr<const Texture>& texture);
+  std::shared_ptr<const Texture> Adopt(SdlTexture target, int width, int height);
+  void DropUnused();
+
+  SDL_Renderer* sdl;
+  std::map<std::weak_ptr<const Texture>, Resident, std::owner_less<>> residents;
+  std::vector<Vec2> positions;
+  std::uint64_t drawCount = 0;
+};
+
+}  // namespace dizerod

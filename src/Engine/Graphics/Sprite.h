@@ -1,0 +1,82 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Engine/Core/Service.h"
+#include "Engine/Graphics/Texture.h"
+
+namespace dizerod {
+
+// The picture "assets/art/<name>.svg", a captured screen, or none.
+class Sprite {
+ public:
+  Sprite() = default;
+  // Fails when there is no such picture.
+  Sprite(std::string_view name);
+  Sprite(const char* name) : Sprite(std::string_view(name)) {}
+  Sprite(const std::string& name) : Sprite(std::string_view(name)) {}
+  Sprite(std::shared_ptr<const Texture> texture, Vec2 size);
+
+  static bool Exists(std::string_view name);
+
+  explicit operator bool() const { return data != nullptr; }
+  bool operator==(const Sprite&) const = default;
+
+  const std::string& Name() const { return data->name; }
+  // In layout units.
+  Vec2 Size() const { return data->size; }
+  // The hinge, as a fraction of the size.
+  Vec2 Pivot() const { return data->pivot; }
+  // The nine-slice borders; all zero for a sprite that stretches as a whole.
+  const Insets& Borders() const { return data->borders; }
+  // The part that is not transparent, in fractions of the size. The regions show just this.
+  const Rect& Painted() const { return data->painted; }
+
+  const TextureRegion& Region() const { return data->region ? *data->region : Place(false); }
+  const TextureRegion& GreyRegion() const { return data->greyRegion ? *data->greyRegion : Place(true); }
+
+ private:
+  friend class SpriteLibrary;
+
+  struct Data {
+    std::string name;
+    Vec2 size;
+    Vec2 pivot{0.5f, 0.5f};
+    Insets borders;
+    Rect painted{{0, 0}, {1, 1}};
+    // The atlas that it shares with the pictures it is drawn among; none for a large picture.
+    std::string sheet;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    bool isOpaque = false;
+    std::optional<TextureRegion> region;
+    std::optional<TextureRegion> greyRegion;
+  };
+
+  const TextureRegion& Place(bool isGrey) const;
+
+  std::shared_ptr<Data> data;
+};
+
+// Every picture that the build made. Each gets its place in an atlas when it is first drawn.
+class SpriteLibrary : public Service<SpriteLibrary> {
+ public:
+  // The atlas of the interface, which the glyphs share.
+  static constexpr const char* kInterfaceSheet = "ui";
+
+  SpriteLibrary();
+
+  Atlas& Sheet(const std::string& name) { return sheets[name]; }
+
+ private:
+  friend class Sprite;
+
+  std::map<std::string, std::shared_ptr<Sprite::Data>, std::less<>> sprites;
+  std::map<std::string, Atlas> sheets;
+};
+
+}  // namespace dizerod

@@ -1,0 +1,51 @@
+#include "Engine/Scene/Catalog.h"
+
+#include "Engine/Scene/Scene.h"
+#include "Engine/Tasks/Scheduler.h"
+
+namespace dizerod {
+
+void AssetHandle::OnCompleted(std::function<void(AssetHandle)> callback) const {
+  if (load->status != Status::Loading) return callback(*this);
+  load->callbacks.push_back(std::move(callback));
+}
+
+void AssetHandle::Release() const {
+  OnCompleted([](const AssetHandle& handle) {
+    if (Node* instance = handle.Result()) instance->Destroy();
+  });
+}
+
+void Catalog::Register(const std::string& address, Builder builder) {
+  if (!builders.emplace(address, std::move(builder)).second) {
+    throw Error("There are two templates with the address '{}'", address);
+  }
+}
+
+std::vector<std::string> Catalog::Addresses() const {
+  std::vector<std::string> addresses;
+  addresses.reserve(builders.size());
+  for (const auto& entry : builders) addresses.push_back(entry.first);
+  return addresses;
+}
+
+Node& Catalog::Instantiate(const std::string& address, Node& parent) const {
+  const auto builder = builders.find(address);
+  if (builder == builders.end()) throw Error("There is no template with the address '{}'", address);
+  return parent.BuildChild({.name = address}, builder->second);
+}
+
+AssetHandle Catalog::InstantiateAsync(const std::string& address, Node& parent) const {
+  AssetHandle handle;
+  handle.load = std::make_shared<AssetHandle::Load>(AssetHandle::Load{.address = address});
+  Scheduler::Current().Post([this, handle, parent = Ref(parent)] {
+    AssetHandle::Load& load = *handle.load;
+    if (!parent.IsAlive()) return;
+    Guarded([&] { load.instance = Instantiate(load.address, *parent); });
+    load.status = handle.Result() ? AssetHandle::Status::Succeeded : AssetHandle::Status::Failed;
+    for (const auto& callback : std::exchange(load.callbacks, {})) callback(handle);
+  });
+  return handle;
+}
+
+}  // namespace dizerod

@@ -1,0 +1,69 @@
+#include "Engine/Storage/Preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/Error.h"
+#include "Engine/Core/Log.h"
+
+namespace dizerod {
+
+Preferences::Preferences(std::shared_ptr<PreferenceStorage> storage) : storage(std::move(storage)) {
+  try {
+    Load();
+  } catch (const std::exception& error) {
+    Log::Error(fmt::format("Can't read the preferences: {}", error.what()));
+  }
+}
+
+void Preferences::Load() {
+  const std::optional<std::string> text = storage->Read();
+  if (!text) return;
+  try {
+    entries = Parse(*text);
+  } catch (const std::exception& error) {
+    Log::Error(fmt::format("The preferences are damaged and were moved to {}: {}", storage->SetAside(),
+                           error.what()));
+  }
+}
+
+Preferences::Entries Preferences::Parse(const std::string& text) {
+  const auto object = nlohmann::json::parse(text);
+  if (!object.is_object()) throw Error("not a JSON object");
+  Entries parsed;
+  for (const auto& [key, value] : object.items()) {
+    if (value.is_string()) {
+      parsed[key] = value.get<std::string>();
+    } else if (value.is_number_integer() && value.get<double>() == value.get<int>()) {
+      parsed[key] = value.get<int>();
+    } else {
+      throw Error("'{}' is neither a text nor an integer", key);
+    }
+  }
+  return parsed;
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
+  const auto entry = entries.find(key);
+  const auto* value = entry == entries.end() ? nullptr : std::get_if<std::string>(&entry->second);
+  return value ? *value : fallback;
+}
+
+int Preferences::GetInt(const std::string& key, int fallback) const {
+  const auto entry = entries.find(key);
+  const auto* value = entry == entries.end() ? nullptr : std::get_if<int>(&entry->second);
+  return value ? *value : fallback;
+}
+
+void Preferences::Flush() {
+  auto object = nlohmann::json::object();
+  for (const auto& entry : entries) {
+    std::visit([&](const auto& value) { object[entry.first] = value; }, entry.second);
+  }
+  try {
+    storage->Write(object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+  } catch (const std::exception& error) {
+    Log::Error(fmt::format("Can't save the preferences: {}", error.what()));
+  }
+}
+
+}  // namespace dizerod
