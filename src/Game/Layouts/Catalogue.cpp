@@ -1,0 +1,7 @@
+#include "Game/Layouts/Catalogue.h"
+
+namespace dizerod {
+
+void RegisterLayouts() {}
+
+}  // namespace dizerod
