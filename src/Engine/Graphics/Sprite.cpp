@@ -2,8 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <array>
-#include <cstring>
 #include <sstream>
 
 #include "Engine/Core/Error.h"
@@ -16,30 +14,25 @@ std::istream& operator>>(std::istream& in, Vec2& vector) {
   return in >> vector.x >> vector.y;
 }
 
-// The build gives every picture a palette, so turning it grey means changing 256 colours.
 void PaintPicture(const std::string& path, int width, int height, bool isGrey, std::uint8_t* pixels) {
-  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(IMG_Load(path.c_str()),
-                                                                         &SDL_FreeSurface);
+  using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+  const Surface picture(IMG_Load(path.c_str()), &SDL_FreeSurface);
   if (!picture) throw Error("Missing asset {}: {}", path, IMG_GetError());
-  const SDL_Palette* palette = picture->format->palette;
-  if (!palette || picture->format->BitsPerPixel != 8 || picture->w != width || picture->h != height) {
-    throw Error("Asset {} is not the picture that the build made", path);
-  }
+  const Surface target(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
+      &SDL_FreeSurface);
 
-  std::array<SDL_Color, 256> colors{};
-  std::copy_n(palette->colors, palette->ncolors, colors.begin());
+  // A clear pixel must be copied too, for its colour: filtering mixes that into the edges.
   if (Uint32 key = 0; SDL_HasColorKey(picture.get()) && SDL_GetColorKey(picture.get(), &key) == 0) {
-    colors.at(key).a = 0;
+    if (SDL_Palette* palette = picture->format->palette) palette->colors[key].a = 0;
+    SDL_SetColorKey(picture.get(), SDL_FALSE, 0);
   }
-  for (SDL_Color& color : colors) {
-    if (isGrey)
-      color.r = color.g = color.b = static_cast<Uint8>((77 * color.r + 150 * color.g + 29 * color.b) >> 8);
-  }
+  SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(picture.get(), nullptr, target.get(), nullptr);
 
-  const auto* row = static_cast<const std::uint8_t*>(picture->pixels);
-  for (int y = 0; y < height; ++y, row += picture->pitch) {
-    for (int x = 0; x < width; ++x, pixels += sizeof(SDL_Color))
-      std::memcpy(pixels, &colors[row[x]], sizeof(SDL_Color));
+  for (int i = 0; isGrey && i < width * height; ++i, pixels += 4) {
+    std::fill_n(pixels, 3,
+                static_cast<std::uint8_t>((77 * pixels[0] + 150 * pixels[1] + 29 * pixels[2]) >> 8));
   }
 }
 
