@@ -1,0 +1,87 @@
+#include "KivUtils/AssetHandleExtensions.h"
+#include "KivUtils/FadeExtensions.h"
+#include "KivUtils/TaskHelpers.h"
+#include "Support/EngineTest.h"
+
+namespace dizerod {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class HelpersTest : public EngineTest {
+ protected:
+  Task<Ref<Node>> Load(const std::string& address) {
+    return AssetHandleExtensions::WaitLoaded(engine->catalog.InstantiateAsync(address, node), false,
+                                             source.Token());
+  }
+
+  Node& node = Root().AddChild();
+  CancellationSource source;
+};
+
+TEST_F(HelpersTest, WaitGivesUpWithItsTokenWhileTheTaskGoesOn) {
+  const Task<> wait = AsyncTaskExtensions::Wait(FadeExtensions::FadeOut(node, 0.1f, {}), source.Token());
+  source.Cancel();
+  EXPECT_TRUE(wait.IsCanceled());
+  StepSeconds(0.2f);
+  EXPECT_EQ(node.alpha, 0);
+}
+
+TEST_F(HelpersTest, ListenCancelCallsBackOnlyWhileItsConditionHolds) {
+  Strings calls;
+  CancellationTokenHelper::ListenCancel([&] { calls.push_back("held"); }, [] { return true; },
+                                        source.Token());
+  CancellationTokenHelper::ListenCancel([&] { calls.push_back("over"); }, [] { return false; },
+                                        source.Token());
+  Step();
+  source.Cancel();
+  EXPECT_THAT(calls, ElementsAre("held"));
+}
+
+TEST_F(HelpersTest, AFadeHoldsThroughItsDelayThenMovesLinearlyAndStaysWhenCancelled) {
+  const Task<> fade = FadeExtensions::FadeIn(node, 0.5f, 1, source.Token());
+  EXPECT_EQ(node.alpha, 0);
+  StepSeconds(0.9f);
+  EXPECT_EQ(node.alpha, 0);
+  StepSeconds(0.35f);
+  source.Cancel();
+  Step(10);
+  EXPECT_NEAR(node.alpha, 0.5f, 0.001f);
+  EXPECT_TRUE(fade.IsCanceled());
+}
+
+TEST_F(HelpersTest, AFadeOfNoDurationJumpsToItsTarget) {
+  EXPECT_TRUE(FadeExtensions::FadeOut(node, 0, {}).IsDone());
+  EXPECT_EQ(node.alpha, 0);
+
+  FadeExtensions::FadeIn(node, 0, 0.04f, {}).Forget();
+  for (const float expected : {0.0f, 0.0f, 1.0f}) {
+    Step();
+    EXPECT_EQ(node.alpha, expected);
+  }
+}
+
+TEST_F(HelpersTest, ALoadArrivesInTheNextFrameOrIsReleasedAfterACancellation) {
+  engine->catalog.Register("Popup", [](Node& /*root*/) {});
+  Task<Ref<Node>> loaded = Load("Popup");
+  EXPECT_FALSE(loaded.IsDone());
+  Step();
+  EXPECT_FALSE(loaded.GetResult()->IsActive());
+
+  const Task<Ref<Node>> abandoned = Load("Popup");
+  source.Cancel();
+  EXPECT_TRUE(abandoned.IsCanceled());
+  Step();
+  EXPECT_EQ(node.ChildCount(), 1);
+}
+
+TEST_F(HelpersTest, AFailedLoadIsLoggedAndFailsItsWait) {
+  Task<Ref<Node>> missing = Load("Nothing");
+  Step();
+  EXPECT_EQ(ErrorOf([&] { missing.GetResult(); }), "Asset 'Nothing' did not load");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'Nothing'"), "Can't load dizerod::Node"));
+}
+
+}  // namespace
+}  // namespace dizerod
