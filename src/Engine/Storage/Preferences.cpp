@@ -7,9 +7,17 @@
 
 namespace dizerod {
 
+std::string PreferenceStorage::FreeDamagedName(const std::string& name,
+                                               const std::function<bool(const std::string&)>& isTaken) {
+  std::string candidate = name + ".damaged";
+  for (int number = 2; isTaken(candidate); ++number) candidate = fmt::format("{}.damaged.{}", name, number);
+  return candidate;
+}
+
 Preferences::Preferences(std::shared_ptr<PreferenceStorage> storage) : storage(std::move(storage)) {
   try {
     Load();
+    mayOverwrite = true;
   } catch (const std::exception& error) {
     Log::Error(fmt::format("Can't read the preferences: {}", error.what()));
   }
@@ -60,6 +68,7 @@ void Preferences::Flush() {
     std::visit([&](const auto& value) { object[entry.first] = value; }, entry.second);
   }
   try {
+    if (!mayOverwrite) throw Error("the stored ones could not be read, and are left as they are");
     storage->Write(object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
   } catch (const std::exception& error) {
     Log::Error(fmt::format("Can't save the preferences: {}", error.what()));

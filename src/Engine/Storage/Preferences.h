@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,6 +22,11 @@ class PreferenceStorage {
   virtual void Write(const std::string& text) = 0;
   // Moves a text that cannot be parsed out of the way, and says where to.
   virtual std::string SetAside() = 0;
+
+ protected:
+  // "<name>.damaged", numbered when an earlier damaged text has that name already.
+  static std::string FreeDamagedName(const std::string& name,
+                                     const std::function<bool(const std::string&)>& isTaken);
 };
 
 class MemoryStorage : public PreferenceStorage {
@@ -65,6 +71,8 @@ class Preferences : public Service<Preferences> {
 
   std::shared_ptr<PreferenceStorage> storage;
   Entries entries;
+  // What could be neither read nor set aside may be a good save, so nothing is written over it.
+  bool mayOverwrite = false;
 };
 
 }  // namespace dizerod

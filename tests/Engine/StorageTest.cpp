@@ -1,0 +1,102 @@
+#include <filesystem>
+#include <fstream>
+
+#include "Engine/Storage/FileStorage.h"
+#include "Support/EngineTest.h"
+
+namespace dizerod {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class StorageTest : public EngineTest {
+ protected:
+  ~StorageTest() override { fs::remove_all(folder); }
+
+  static fs::path MakeFolder() {
+    std::string pattern = testing::TempDir() + "dizerod-XXXXXX";
+    return mkdtemp(pattern.data());
+  }
+
+  static std::string ContentOf(const std::string& file) {
+    std::ifstream stream(file);
+    return {std::istreambuf_iterator<char>(stream), {}};
+  }
+
+  Preferences& Launch() {
+    engine.reset();
+    engine = std::make_unique<Engine>(EngineSettings{.storage = std::make_shared<FileStorage>(path)});
+    return engine->preferences;
+  }
+
+  static void Save(Preferences& preferences, int stage) {
+    preferences.SetInt("stage", stage);
+    preferences.Flush();
+  }
+
+  fs::path folder = MakeFolder();
+  std::string path = folder / "preferences.json";
+};
+
+TEST_F(StorageTest, OnlyWhatWasFlushedComesBack) {
+  const std::string story = "Coração" + std::string(10000, '!');
+  Preferences& first = Launch();
+  first.SetString("story", story);
+  Save(first, 3);
+  first.SetInt("stage", 4);
+
+  const Preferences& second = Launch();
+  EXPECT_EQ(second.GetString("story"), story);
+  EXPECT_EQ(second.GetInt("stage"), 3);
+}
+
+TEST_F(StorageTest, AFailedWriteLeavesTheOldFileAndIsMadeGoodByTheNext) {
+  Preferences& preferences = Launch();
+  Save(preferences, 1);
+  const std::string old = ContentOf(path);
+
+  fs::create_symlink("/dev/full", path + ".tmp");
+  Save(preferences, 2);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space left")));
+  EXPECT_EQ(ContentOf(path), old);
+
+  fs::remove(path + ".tmp");
+  preferences.Flush();
+  EXPECT_EQ(Launch().GetInt("stage"), 2);
+}
+
+TEST_F(StorageTest, EveryDamagedFileIsKept) {
+  const std::map<std::string, std::string> damaged{
+      {".damaged", R"({"stage": )"}, {".damaged.2", "[1]"}, {".damaged.3", R"({"stage": 1.5})"}};
+  for (const auto& [suffix, text] : damaged) {
+    std::ofstream(path) << text;
+    Preferences& preferences = Launch();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(path + suffix)));
+    EXPECT_FALSE(preferences.HasKey("stage"));
+    Save(preferences, 7);
+    EXPECT_EQ(Launch().GetInt("stage"), 7);
+  }
+  for (const auto& [suffix, text] : damaged) EXPECT_EQ(ContentOf(path + suffix), text);
+}
+
+TEST_F(StorageTest, AnUnreadableFileIsNeverOverwritten) {
+  // A link to itself, because permissions would not stop root.
+  fs::create_symlink(path, path);
+  Save(Launch(), 1);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Can't read"), HasSubstr("Can't save")));
+  EXPECT_TRUE(fs::is_symlink(path));
+}
+
+TEST_F(StorageTest, ADamagedFileThatCannotBeMovedIsNeverOverwritten) {
+  // The longest name that leaves room for ".tmp", and so none for ".damaged".
+  path = folder / std::string(251, 'p');
+  std::ofstream(path) << "{";
+  Save(Launch(), 1);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Can't read"), HasSubstr("Can't save")));
+  EXPECT_EQ(ContentOf(path), "{");
+}
+
+}  // namespace
+}  // namespace dizerod
