@@ -1,7 +1,11 @@
 #include "Game/Layouts/Catalogue.h"
 
+#include "Game/Layouts/Stage/StageLayouts.h"
+
 namespace dizerod {
 
-void RegisterLayouts() {}
+void RegisterLayouts() {
+  RegisterStageLayouts();
+}
 
 }  // namespace dizerod

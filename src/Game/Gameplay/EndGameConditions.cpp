@@ -1,0 +1,36 @@
+#include "Game/Gameplay/EndGameConditions.h"
+
+#include "Game/Gameplay/Enemies/GameEnemyBee.h"
+#include "Game/Gameplay/GameplaySimulation.h"
+
+namespace dizerod {
+
+bool CollectMaterialEndGameCondition::HasAchievedCondition(const GameplaySimulation& simulation) const {
+  if (data.waitTimeOut && simulation.HasTimer() && !simulation.HasTimerFinished()) return false;
+  const int score = simulation.GetScore(data.materialKey);
+  switch (data.materialAmountMode) {
+    case MaterialAmountMode::Less:
+      return score < data.materialAmount;
+    case MaterialAmountMode::Bigger:
+      return score > data.materialAmount;
+    case MaterialAmountMode::Equals:
+      return score == data.materialAmount;
+    case MaterialAmountMode::EqualsOrLess:
+      return score <= data.materialAmount;
+    case MaterialAmountMode::EqualsOrBigger:
+      return score >= data.materialAmount;
+  }
+  return false;
+}
+
+bool KillEnemyBeeEndGameCondition::IsAchievedBy(const GameEvent& event) const {
+  const auto* dead = std::get_if<GameEventEnemyBeeDead>(&event);
+  return dead && dead->enemyBee->Key() == enemyBeeKey;
+}
+
+bool VictimBeeDieEndGameCondition::IsAchievedBy(const GameEvent& event) const {
+  const auto* hit = std::get_if<GameEventVictimBeeTakeDamage>(&event);
+  return hit && hit->currentHealth <= 0;
+}
+
+}  // namespace dizerod
