@@ -18,3 +18,11 @@ add_custom_command(
   DEPENDS ${PROJECT_SOURCE_DIR}/tools/build_art.py ${drawings}
   COMMENT "Rasterising the art")
 add_custom_target(assets DEPENDS ${ASSETS_OUTPUT}/art/index.txt)
+
+# What the game checks for as it starts, and all that the site ships.
+file(GLOB_RECURSE ASSET_FILES CONFIGURE_DEPENDS RELATIVE ${ASSETS_SOURCE} ${ASSETS_SOURCE}/art/*.svg
+     ${ASSETS_SOURCE}/audio/*.ogg ${ASSETS_SOURCE}/config/*.json)
+list(FILTER ASSET_FILES EXCLUDE REGEX "/_")
+list(TRANSFORM ASSET_FILES REPLACE "svg$" "png")
+list(APPEND ASSET_FILES art/index.txt fonts/Quicksand-Medium.ttf fonts/Quicksand-Bold.ttf files.txt)
+file(GENERATE OUTPUT ${ASSETS_OUTPUT}/files.txt CONTENT "$<JOIN:${ASSET_FILES},\n>\n")

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <iterator>
 #include <memory>
+#include <sstream>
 
 #include "Engine/Core/Error.h"
 
@@ -27,6 +29,17 @@ std::string Read(std::string_view relativePath) {
   const std::unique_ptr<void, decltype(&SDL_free)> data(SDL_LoadFile(path.c_str(), &size), &SDL_free);
   if (!data) throw Error("Missing asset {}", path);
   return {static_cast<const char*>(data.get()), size};
+}
+
+std::vector<std::string> List() {
+  std::istringstream list(Read("files.txt"));
+  return {std::istream_iterator<std::string>(list), {}};
+}
+
+void CheckAll() {
+  for (const std::string& file : List()) {
+    if (!Exists(file)) throw Error("Missing asset {}", PathOf(file));
+  }
 }
 
 }  // namespace dizerod::AssetFiles
