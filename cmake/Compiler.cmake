@@ -14,6 +14,13 @@ endif()
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
                     -Wno-missing-field-initializers)
 
+if(EMSCRIPTEN)
+  # This clang cannot yet combine WebAssembly's own exceptions with coroutines.
+  add_compile_options(-fexceptions -fcoroutines-ts -Wno-deprecated-experimental-coroutine
+                      -Wno-dollar-in-identifier-extension -Wno-gnu-zero-variadic-macro-arguments)
+  add_link_options(-fexceptions)
+endif()
+
 if(DIZEROD_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)

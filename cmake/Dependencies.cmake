@@ -3,6 +3,11 @@ add_library(common_libraries INTERFACE)
 add_library(platform_libraries INTERFACE)
 target_compile_definitions(common_libraries INTERFACE GLM_FORCE_CTOR_INIT)
 
+if(EMSCRIPTEN)
+  include(cmake/WebDependencies.cmake)
+  return()
+endif()
+
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)

@@ -1,0 +1,56 @@
+# Each target first installs the Debian packages that it lacks.
+NATIVE := g++ cmake ninja-build ccache mold pkg-config \
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev \
+  libfmt-dev libglm-dev nlohmann-json3-dev libgtest-dev libgmock-dev libegl-mesa0 libgl1-mesa-dri \
+  fonts-quicksand librsvg2-bin pngquant python3 python3-pil
+LINT := clang-format clang-tidy
+WEB := emscripten nodejs:node node-acorn libfreetype-dev xz-utils
+WEB_TEST := chromium npm:npm
+
+# `make serve HOST=0.0.0.0` lets a phone on the same network in.
+HOST := 127.0.0.1
+PORT := 8000
+JOBS := $(shell nproc)
+
+# $(call build,PRESET[,TARGET])
+build = cmake --preset $1 --log-level=WARNING && cmake --build --preset $1 -j $(JOBS) $(if $2,--target $2)
+
+.PHONY: run dev build test lint web serve test-web packages
+
+run: packages
+	$(call build,release,dizerod)
+	build/release/dizerod
+
+dev: packages
+	$(call build,release,dizerod-dev)
+	build/release/dizerod-dev
+
+build: packages
+	$(call build,release)
+
+test: packages
+	$(call build,test)
+	ctest --preset test -j $(JOBS)
+
+lint: packages
+	@scripts/need.sh $(LINT)
+	find src apps tests tools -name '*.h' -o -name '*.cpp' | xargs clang-format --dry-run -Werror
+	cmake --preset release --log-level=WARNING
+	find src apps tools -name '*.cpp' -not -path '*/Host/Web/*' | \
+	  xargs -P $(JOBS) -n 4 clang-tidy -p build/release --quiet --extra-arg=-fno-caret-diagnostics
+
+web: packages
+	@scripts/need.sh $(WEB)
+	$(call build,web)
+
+serve: web
+	@for host in $(if $(filter 0.0.0.0,$(HOST)),$$(hostname -I | tr ' ' '\n' | grep -v :),$(HOST)); do \
+	  echo "Play at http://$$host:$(PORT)/"; done
+	@python3 -m http.server --directory build/web/site --bind $(HOST) $(PORT) >/dev/null
+
+test-web: web
+	@scripts/need.sh $(WEB_TEST)
+	cd tests/web && npm install --no-package-lock --no-audit --no-fund && npm test
+
+packages:
+	@scripts/need.sh $(NATIVE)

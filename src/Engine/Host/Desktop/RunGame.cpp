@@ -1,0 +1,58 @@
+#include "Engine/Host/RunGame.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "Engine/Core/Error.h"
+#include "Engine/Host/Host.h"
+#include "Engine/Storage/AssetFiles.h"
+#include "Engine/Storage/FileStorage.h"
+
+namespace dizerod {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+double Now() {
+  return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::shared_ptr<PreferenceStorage> OpenStorage() {
+  const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", "dizerod"), &SDL_free);
+  if (folder) return std::make_shared<FileStorage>(std::string(folder.get()) + "preferences.json");
+  Log::Error(fmt::format("Progress will not be saved: {}", SDL_GetError()));
+  return std::make_shared<MemoryStorage>();
+}
+
+void Play(const std::function<void()>& buildStartScene) {
+  AssetFiles::CheckAll();
+  // Left to choose, SDL falls back on a display that nobody can see.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+  Host host(OpenStorage());
+  host.GetWindow().SetIcon(AssetFiles::PathOf("art/icon/app.png"));
+  buildStartScene();
+
+  for (host.PumpEvents(); !host.IsClosed(); host.PumpEvents()) {
+    if (host.IsStill()) {
+      SDL_WaitEvent(nullptr);
+    } else if (!host.RunFrame(Now())) {
+      std::this_thread::sleep_for(Seconds(host.NextFrameTime() - Now()));
+    }
+  }
+}
+
+}  // namespace
+
+int RunGame(const std::function<void()>& buildStartScene) {
+  try {
+    Play(buildStartScene);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    Log::Error(error.what());
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace dizerod

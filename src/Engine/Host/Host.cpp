@@ -1,0 +1,90 @@
+#include "Engine/Host/Host.h"
+
+#include <SDL.h>
+
+#include <random>
+
+#include "Engine/Core/Error.h"
+
+namespace dizerod {
+namespace {
+
+void OpenWebAddress(const std::string& address) {
+  if (SDL_OpenURL(address.c_str()) != 0)
+    Log::Error(fmt::format("Can't open {}: {}", address, SDL_GetError()));
+}
+
+}  // namespace
+
+Host::Host(std::shared_ptr<PreferenceStorage> storage)
+    : engine({.seed = std::random_device()(),
+              .storage = std::move(storage),
+              .audioDevice = mixer,
+              .renderer = &window.GetRenderer()}) {
+  engine.device.openWebAddress = OpenWebAddress;
+  FitScreen();
+}
+
+void Host::SetHeld(bool value) {
+  if (std::exchange(isHeld, value) != value) ApplyStillness();
+}
+
+void Host::PumpEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) isClosed = true;
+    if (event.type == SDL_WINDOWEVENT) Handle(event.window);
+    if (event.type == SDL_RENDER_DEVICE_RESET) window.GetRenderer().Reset();
+    if (!IsStill()) ForwardInput(event, CurrentLetterbox());
+  }
+}
+
+void Host::Handle(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+      isHidden = true;
+      return ApplyStillness();
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      isHidden = false;
+      return ApplyStillness();
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return engine.input.CancelAllTouches();
+    default:
+      return;
+  }
+}
+
+void Host::ApplyStillness() {
+  mixer->SetPaused(IsStill());
+  if (!IsStill()) return;
+  pacer.Pause();
+  engine.input.CancelAllTouches();
+}
+
+bool Host::RunFrame(double now) {
+  const std::optional<float> step = IsStill() ? std::nullopt : pacer.Tick(now, engine.device.targetFrameRate);
+  if (!step) return false;
+  FitScreen();
+  engine.Step(*step);
+  window.Present(engine.display.List());
+  mixer->Update();
+  HonourRequests();
+  return true;
+}
+
+void Host::FitScreen() {
+  engine.Resize(window.PixelSize());
+  engine.device.safeInsets = CurrentLetterbox().ToScreen(safeInsets);
+}
+
+void Host::HonourRequests() {
+  const bool wantsText = engine.input.WantsText();
+  if (wantsText != (SDL_IsTextInputActive() == SDL_TRUE))
+    wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
+  engine.device.neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  if (engine.device.backKeyLeavesApp && engine.input.WasBackKeyPressed()) isClosed = true;
+}
+
+}  // namespace dizerod

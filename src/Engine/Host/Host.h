@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/Audio/MixerDevice.h"
+#include "Engine/Engine.h"
+#include "Engine/Host/FramePacer.h"
+#include "Engine/Host/InputEvents.h"
+#include "Engine/Host/Window.h"
+
+struct SDL_WindowEvent;
+
+namespace dizerod {
+
+// An engine joined to a window, a sound card and a clock: all that the desktop and the page share.
+class Host {
+ public:
+  explicit Host(std::shared_ptr<PreferenceStorage> storage);
+
+  Window& GetWindow() { return window; }
+  bool IsClosed() const { return isClosed; }
+  // Time stands still and nothing sounds.
+  bool IsStill() const { return isHidden || isHeld; }
+  double NextFrameTime() const { return pacer.NextFrameTime(); }
+
+  // Stills the game for a reason that the window knows nothing of.
+  void SetHeld(bool value);
+  // In the window's units.
+  void SetSafeInsets(const Insets& insets) { safeInsets = insets; }
+
+  void PumpEvents();
+  // Steps and shows a frame if one is due at this time, in seconds, and says whether it did.
+  bool RunFrame(double now);
+
+ private:
+  Letterbox CurrentLetterbox() const { return {window.Size(), engine.device.screenSize}; }
+  void Handle(const SDL_WindowEvent& event);
+  void ApplyStillness();
+  void FitScreen();
+  void HonourRequests();
+
+  Window window;
+  std::shared_ptr<MixerDevice> mixer = std::make_shared<MixerDevice>();
+  Engine engine;
+  FramePacer pacer;
+  Insets safeInsets;
+  bool isHidden = false;
+  bool isHeld = false;
+  bool isClosed = false;
+};
+
+}  // namespace dizerod

@@ -1,0 +1,66 @@
+#include "Engine/Host/FramePacer.h"
+#include "Engine/Host/InputEvents.h"
+#include "Support/EngineTest.h"
+
+namespace dizerod {
+namespace {
+
+using testing::Each;
+using testing::FloatEq;
+using testing::SizeIs;
+
+constexpr int kSeconds = 60;
+
+// The steps of a minute on a display whose clock, like a browser's, counts whole milliseconds.
+std::vector<float> StepsOnDisplay(double hertz) {
+  FramePacer pacer;
+  std::vector<float> steps;
+  for (int refresh = 0; refresh < std::lround(hertz * kSeconds); ++refresh) {
+    if (const auto step = pacer.Tick(std::floor(refresh / hertz * 1000) / 1000, 60)) steps.push_back(*step);
+  }
+  return steps;
+}
+
+TEST(FramePacerTest, TheGameHasTheSameSpeedOnEveryDisplay) {
+  for (const double hertz : {60.0, 75.0, 90.0, 120.0, 144.0, 165.0, 240.0}) {
+    SCOPED_TRACE(hertz);
+    const std::vector<float> steps = StepsOnDisplay(hertz);
+    double total = 0;
+    for (const float step : steps) total += step;
+    EXPECT_NEAR(static_cast<double>(steps.size()) / kSeconds, 60, 0.35);
+    EXPECT_NEAR(total, kSeconds, 0.03);
+  }
+}
+
+TEST(FramePacerTest, ADisplayNearTheTargetRateNeverJudders) {
+  for (const double hertz : {59.94, 60.0, 60.1}) {
+    EXPECT_THAT(StepsOnDisplay(hertz), SizeIs(std::lround(hertz * kSeconds))) << hertz;
+  }
+  EXPECT_THAT(StepsOnDisplay(60), Each(FloatEq(1.0f / 60)));
+  EXPECT_THAT(StepsOnDisplay(120), Each(FloatEq(1.0f / 60)));
+}
+
+TEST(FramePacerTest, AHitchIsNotRacedAfterAndAPauseDoesNotCount) {
+  FramePacer pacer;
+  pacer.Tick(0, 60);
+  EXPECT_FLOAT_EQ(pacer.Tick(0.5, 60).value_or(0), 0.5f);
+  EXPECT_FALSE(pacer.Tick(0.508, 60));
+
+  pacer.Pause();
+  EXPECT_FLOAT_EQ(pacer.Tick(100, 60).value_or(0), 1.0f / 60);
+}
+
+TEST(LetterboxTest, PointsAndInsetsAllowForTheBars) {
+  // Bars of 20 window units at either side.
+  const Letterbox wide({1000, 432}, {1920, 864});
+  EXPECT_EQ(wide.ToScreen(Vec2{20, 0}), Vec2(-960, 432));
+  const Insets insets = wide.ToScreen(Insets{.left = 50, .right = 10, .bottom = 21});
+  EXPECT_THAT((std::array{insets.left, insets.top, insets.right, insets.bottom}),
+              testing::ElementsAre(60, 0, 0, 42));
+
+  const Letterbox tall({960, 720}, {1920, 1080});
+  EXPECT_EQ(tall.ToScreen(Vec2{960, 630}), Vec2(960, -540));
+}
+
+}  // namespace
+}  // namespace dizerod

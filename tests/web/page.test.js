@@ -1,0 +1,120 @@
+import assert from 'node:assert/strict';
+import test from 'node:test';
+import { landscape, portrait, withPhone } from './phone.js';
+
+const emptySky = [0, 400];
+
+// Lets a test see whether the game draws and how loud it is.
+function spy() {
+  const { clear } = WebGLRenderingContext.prototype;
+  window.framesDrawn = 0;
+  WebGLRenderingContext.prototype.clear = function (mask) {
+    window.framesDrawn++;
+    clear.call(this, mask);
+  };
+  const { connect } = AudioNode.prototype;
+  AudioNode.prototype.connect = function (destination) {
+    window.speaker = connect.call(this, this.context.createAnalyser());
+    return connect.call(this, destination);
+  };
+}
+
+async function isDrawing(phone) {
+  await phone.waitFrames(5);
+  await phone.page.evaluate(() => (window.framesDrawn = 0));
+  await phone.waitFrames(10);
+  return phone.page.evaluate(() => framesDrawn > 0);
+}
+
+function waitForSound(phone) {
+  return phone.page.waitForFunction(() => {
+    const samples = new Float32Array(speaker.fftSize);
+    speaker.getFloatTimeDomainData(samples);
+    return speaker.context.state === 'running' && samples.some((sample) => Math.abs(sample) > 0.01);
+  });
+}
+
+// Without a window Chromium never hides a page by itself.
+function setHidden(phone, value) {
+  return phone.page.evaluate((hidden) => {
+    Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, value);
+}
+
+const canvasSize = (phone) => phone.page.evaluate(() => [canvas.width, canvas.height]);
+
+test('the game fills the screen sharply, waits while upright and asks the network for nothing', () =>
+  withPhone(async (phone) => {
+    await phone.page.addInitScript(spy);
+    await phone.startGame();
+    const requestCount = phone.requests.length;
+    assert.deepEqual(await canvasSize(phone), [landscape.width * 2, landscape.height * 2]);
+
+    await phone.page.setViewportSize(portrait);
+    await phone.page.getByText('Vire o celular').waitFor();
+    assert.equal(await isDrawing(phone), false);
+
+    await phone.page.setViewportSize({ width: 640, height: 360 });
+    assert.equal(await isDrawing(phone), true);
+    assert.deepEqual(await canvasSize(phone), [1280, 720]);
+
+    await phone.tap(emptySky);
+    await phone.goBack();
+    await phone.goBack();
+    assert.equal(await isDrawing(phone), true);
+    assert.deepEqual(phone.requests.slice(requestCount), []);
+  }, { pixelRatio: 2 }));
+
+test('music starts with a touch, and a hidden game is still and silent', () =>
+  withPhone(async (phone) => {
+    await phone.page.addInitScript(spy);
+    await phone.startGame();
+    await phone.tap(emptySky);
+    await waitForSound(phone);
+
+    await setHidden(phone, true);
+    await phone.page.waitForFunction(() => speaker.context.state === 'suspended');
+    assert.equal(await isDrawing(phone), false);
+
+    await setHidden(phone, false);
+    await waitForSound(phone);
+    assert.equal(await isDrawing(phone), true);
+  }));
+
+test('a damaged save is set aside', () =>
+  withPhone(async (phone) => {
+    await phone.prepareSave('{"half');
+    await phone.startGame();
+    assert.match(phone.takeErrors().join(), /damaged/);
+    assert.equal(await phone.storedText('.damaged'), '{"half');
+  }));
+
+test('the game plays on when storage is refused', () =>
+  withPhone(async (phone) => {
+    await phone.page.addInitScript(() => {
+      Object.defineProperty(window, 'localStorage', {
+        get() {
+          throw new DOMException('Access is denied', 'SecurityError');
+        },
+      });
+    });
+    await phone.startGame();
+    assert.match(phone.takeErrors().join(), /Can't read the preferences: SecurityError/);
+  }));
+
+const failures = [
+  ['a missing file', /baixar o jogo/, (page) => page.route('**/*.data?*', (it) => it.fulfill({ status: 404 }))],
+  ['a lost connection', /baixar o jogo/, (page) => page.route('**/dizerod.js?*', (it) => it.abort())],
+  ['a garbled download', /deu errado/, (page) => page.route('**/*.wasm?*', (it) => it.fulfill({ body: '?' }))],
+  ['a lack of WebGL', /Este navegador/, (page) => page.addInitScript('HTMLCanvasElement.prototype.getContext = () => null')],
+];
+for (const [cause, message, arrange] of failures) {
+  test(`${cause} is explained`, () =>
+    withPhone(async (phone) => {
+      await arrange(phone.page);
+      assert.equal(await phone.load(), 'failed');
+      assert.match(await phone.page.getByRole('alert').innerText(), message);
+      phone.takeErrors();
+    }));
+}

@@ -1,0 +1,147 @@
+// The built site on a phone, as far as Chromium can pretend to be one.
+
+import assert from 'node:assert/strict';
+import { once } from 'node:events';
+import { readFile } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import { extname } from 'node:path';
+import { chromium } from 'playwright-core';
+
+const site = new URL('../../build/web/site/', import.meta.url);
+const types = { '.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript' };
+const storageItem = 'dizerod.preferences';
+
+// 20:9, so the game's screen is 1920 x 864.
+export const landscape = { width: 800, height: 360 };
+export const portrait = { width: 360, height: 800 };
+
+async function serveSite() {
+  const server = createServer(async (request, response) => {
+    const file = new URL(request.url, 'http://site').pathname.slice(1) || 'index.html';
+    const body = await readFile(new URL(`./${file}`, site)).catch(() => null);
+    response.writeHead(body ? 200 : 404, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream' });
+    response.end(body);
+  });
+  await once(server.listen(0, '127.0.0.1'), 'listening');
+  return server;
+}
+
+// Hands a new phone to `play`, and fails on any console error that `play` did not take.
+export async function withPhone(play, { pixelRatio = 1 } = {}) {
+  const browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking'],
+  });
+  const server = await serveSite();
+  try {
+    const page = await browser.newPage({
+      viewport: landscape,
+      deviceScaleFactor: pixelRatio,
+      isMobile: true,
+      hasTouch: true,
+    });
+    page.setDefaultTimeout(60_000);
+    const phone = new Phone(page, await page.context().newCDPSession(page), server.address().port);
+    await play(phone);
+    assert.deepEqual(phone.takeErrors(), []);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+// Points are the game's own: [x, y] in logical pixels from the middle of the screen, y up.
+class Phone {
+  messages = [];
+  requests = [];
+  #errors = [];
+  #fingers = new Map();
+
+  constructor(page, devTools, port) {
+    Object.assign(this, { page, devTools, address: `http://127.0.0.1:${port}/` });
+    page.on('console', (line) => (line.type() === 'error' ? this.#errors : this.messages).push(line.text()));
+    page.on('pageerror', (error) => this.#errors.push(String(error)));
+    page.on('request', (request) => this.requests.push(request.url()));
+  }
+
+  takeErrors() {
+    return this.#errors.splice(0);
+  }
+
+  // Loads or reloads the page, and says how that ended: "playing" or "failed".
+  async load() {
+    await this.page.goto(this.address);
+    await this.page.waitForFunction(() => document.documentElement.dataset.state !== 'loading');
+    return this.page.evaluate(() => document.documentElement.dataset.state);
+  }
+
+  async startGame() {
+    assert.equal(await this.load(), 'playing', this.#errors.join('\n'));
+  }
+
+  // The stored text that the next start finds.
+  async prepareSave(text) {
+    await this.page.goto(`${this.address}page.css`);
+    await this.page.evaluate(([item, value]) => localStorage.setItem(item, value), [storageItem, text]);
+    // The browser looked for an icon to go with the style sheet.
+    this.takeErrors();
+  }
+
+  storedText(suffix = '') {
+    return this.page.evaluate((item) => localStorage.getItem(item), storageItem + suffix);
+  }
+
+  async preferences() {
+    return JSON.parse(await this.storedText());
+  }
+
+  // Counts frames and not seconds, so that a busy machine only makes a test slower.
+  waitFrames(count) {
+    return this.page.evaluate(async (left) => {
+      while (left-- > 0) await new Promise(requestAnimationFrame);
+    }, count);
+  }
+
+  async press(point, finger = 0) {
+    this.#place(finger, point);
+    await this.#send('touchStart', [...this.#fingers.values()]);
+  }
+
+  async moveTo(point, finger = 0) {
+    this.#place(finger, point);
+    await this.#send('touchMove', [...this.#fingers.values()]);
+  }
+
+  async release(finger = 0) {
+    const lifted = this.#fingers.get(finger);
+    this.#fingers.delete(finger);
+    await this.#send('touchEnd', [lifted]);
+  }
+
+  // As when the system takes the fingers for a gesture of its own.
+  async cancelTouches() {
+    this.#fingers.clear();
+    await this.#send('touchCancel', []);
+  }
+
+  async tap(point) {
+    await this.press(point);
+    await this.release();
+  }
+
+  async goBack() {
+    await this.page.evaluate(() => history.back());
+    await this.waitFrames(10);
+  }
+
+  #place(id, [x, y]) {
+    const { width, height } = this.page.viewportSize();
+    const scale = width / 1920;
+    this.#fingers.set(id, { id, x: width / 2 + x * scale, y: height / 2 - y * scale });
+  }
+
+  async #send(type, touchPoints) {
+    await this.devTools.send('Input.dispatchTouchEvent', { type, touchPoints });
+    await this.waitFrames(3);
+  }
+}

@@ -1,0 +1,191 @@
+// Loads the game and tells it what only the page can know. The other side is src/Engine/Host/Web.
+
+const messages = {
+  download: 'Não foi possível baixar o jogo. Confira a internet e tente de novo.',
+  browser: 'Este navegador não consegue mostrar o jogo. Atualize-o ou experimente outro.',
+  crash: 'Ops! Algo deu errado e o jogo parou.',
+};
+
+const find = (selector) => document.querySelector(selector);
+const root = document.documentElement;
+const canvas = find('#canvas');
+const build = find('script[data-version]').dataset;
+
+let audioContext;
+let wakeLock;
+let wantsWakeLock = false;
+let isUpright = false;
+let isGraphicsLost = false;
+const pending = { backGesture: false, graphicsReset: false };
+
+function take(flag) {
+  const value = pending[flag];
+  pending[flag] = false;
+  return value;
+}
+
+const page = {
+  // Left, top, right and bottom.
+  safeInsets: [0, 0, 0, 0],
+  isHeld: () => document.hidden || isUpright || isGraphicsLost || root.dataset.state === 'failed',
+  takeBackGesture: () => take('backGesture'),
+  takeGraphicsReset: () => take('graphicsReset'),
+  onFailure: () => fail(messages.crash),
+
+  onFrame(neverSleep) {
+    if (root.dataset.state === 'loading') {
+      root.dataset.state = 'playing';
+      measure();
+    }
+    if (wantsWakeLock === Boolean(neverSleep)) return;
+    wantsWakeLock = Boolean(neverSleep);
+    updateWakeLock();
+  },
+
+  callStorage(method, ...texts) {
+    try {
+      return { value: localStorage[method](...texts) };
+    } catch (error) {
+      return { refusal: String(error) };
+    }
+  },
+};
+
+function fail(message) {
+  if (root.dataset.state === 'failed') return;
+  root.dataset.state = 'failed';
+  find('#failure p').textContent = message;
+  updateSound();
+}
+
+function measure() {
+  const { paddingLeft, paddingTop, paddingRight, paddingBottom } = getComputedStyle(find('#safe-area'));
+  page.safeInsets = [paddingLeft, paddingTop, paddingRight, paddingBottom].map(parseFloat);
+  isUpright = getComputedStyle(find('#upright')).display !== 'none';
+}
+
+// A browser refuses sound until a touch, and a phone takes it away again for a call or another app.
+function updateSound() {
+  const isSilent = document.hidden || root.dataset.state === 'failed';
+  (isSilent ? audioContext?.suspend() : audioContext?.resume())?.catch(() => {});
+}
+
+function updateWakeLock() {
+  wakeLock?.then((lock) => lock?.release());
+  wakeLock = wantsWakeLock && !document.hidden ? navigator.wakeLock?.request('screen').catch(() => {}) : null;
+}
+
+// The game stands on a history entry of its own, and steps onto it again after each back gesture.
+// Browsers honour such an entry only when it is made in answer to a touch.
+function catchBackGesture() {
+  if (root.dataset.state === 'playing' && history.state !== 'game') history.pushState('game', '');
+}
+
+function onHistoryStep() {
+  if (root.dataset.state !== 'playing' || history.state === 'game') return;
+  pending.backGesture = true;
+  history.forward();
+}
+
+function listen() {
+  for (const gesture of ['touchend', 'mouseup', 'keyup']) {
+    addEventListener(gesture, updateSound, true);
+    addEventListener(gesture, catchBackGesture, true);
+  }
+  addEventListener('popstate', onHistoryStep);
+  document.addEventListener('visibilitychange', () => {
+    updateSound();
+    updateWakeLock();
+  });
+
+  addEventListener('resize', measure);
+  // After turning, a phone may settle its size and insets later than it announces them.
+  new ResizeObserver(() => dispatchEvent(new Event('resize'))).observe(find('#safe-area'));
+  // Turned upside down, it keeps its size while the notch changes sides.
+  screen.orientation?.addEventListener('change', () => setTimeout(measure, 300));
+
+  for (const accident of ['contextmenu', 'gesturestart', 'dragstart']) {
+    addEventListener(accident, (event) => event.preventDefault());
+  }
+  // SDL tries to prevent what cannot be prevented, and the browser logs that as an error.
+  addEventListener('touchcancel', (event) => (event.preventDefault = () => {}), true);
+  // SDL would swallow the browser's own shortcuts.
+  addEventListener('keydown', (event) => {
+    if (event.ctrlKey || event.metaKey || event.altKey || /^(F\d+|Tab)$/.test(event.key)) {
+      event.stopImmediatePropagation();
+    }
+  }, true);
+
+  canvas.addEventListener('webglcontextlost', (event) => {
+    // Asks for it back.
+    event.preventDefault();
+    isGraphicsLost = true;
+  });
+  canvas.addEventListener('webglcontextrestored', () => {
+    isGraphicsLost = false;
+    pending.graphicsReset = true;
+  });
+
+  addEventListener('error', page.onFailure);
+  find('#failure button').addEventListener('click', () => location.reload());
+}
+
+function canRunGame() {
+  const probe = document.createElement('canvas').getContext('webgl');
+  probe?.getExtension('WEBGL_lose_context')?.loseContext();
+  return Boolean(probe && window.WebAssembly);
+}
+
+let downloadedBytes = 0;
+
+async function download(file) {
+  const response = await fetch(`${file}?${build.version}`);
+  if (!response.ok) throw new Error(`${file}: status ${response.status}`);
+  const reader = response.body.getReader();
+  const chunks = [];
+  for (let read = await reader.read(); !read.done; read = await reader.read()) {
+    chunks.push(read.value);
+    downloadedBytes += read.value.length;
+    find('#bar').style.setProperty('--progress', Math.min(downloadedBytes / build.bytes, 1));
+  }
+  return new Blob(chunks).arrayBuffer();
+}
+
+// At the rate of the game's sounds, which leaves resampling to the browser.
+function openAudioContext() {
+  try {
+    return new AudioContext({ sampleRate: 44100 });
+  } catch {
+    return undefined;
+  }
+}
+
+async function start() {
+  if (!canRunGame()) return fail(messages.browser);
+
+  const [runtime, wasmBinary, assets] = await Promise.all([
+    import(`./dizerod.js?${build.version}`),
+    download('dizerod.wasm'),
+    download('dizerod.data'),
+  ]).catch((error) => {
+    fail(messages.download);
+    throw error;
+  });
+
+  audioContext = openAudioContext();
+  await runtime.default({
+    page,
+    canvas,
+    wasmBinary,
+    getPreloadedPackage: () => assets,
+    SDL2: { audioContext },
+    onAbort: page.onFailure,
+    printErr: (line) => (line.startsWith('warning') ? console.warn(line) : console.error(line)),
+  });
+}
+
+listen();
+start().catch((error) => {
+  console.error(error);
+  page.onFailure();
+});
