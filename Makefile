@@ -2,7 +2,7 @@
 NATIVE := g++ cmake ninja-build ccache mold pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev \
   libfmt-dev libglm-dev nlohmann-json3-dev libgtest-dev libgmock-dev libegl-mesa0 libgl1-mesa-dri \
-  fonts-quicksand librsvg2-bin pngquant python3 python3-pil
+  xdg-utils fonts-quicksand librsvg2-bin pngquant python3 python3-pil
 LINT := clang-format clang-tidy
 WEB := emscripten nodejs:node node-acorn libfreetype-dev xz-utils
 WEB_TEST := chromium npm:npm
