@@ -131,7 +131,10 @@ void GameEnemyBeeBoss::RunEvent(const GameEvent& event) {
 void GameEnemyBeeBoss::OnHit() {
   laughTimeLeft = 0;
   healthBar->ChangeHealth(static_cast<float>(Life()), true);
-  if (Life() == 0) ShowMood(false);
+  if (Life() > 0) return;
+  ShowMood(false);
+  // She is not stepped again, so the bar would never finish emptying.
+  healthBar->GetNode().SetActive(false);
 }
 
 void GameEnemyBeeBoss::ShowMood(bool isLaughing) const {

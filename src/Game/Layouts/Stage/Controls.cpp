@@ -53,30 +53,30 @@ JoystickSwipe& AddSwipe(Node& root) {
   return joystick;
 }
 
-// The corner itself belongs to the screen's close button.
+// The corner itself belongs to the screen's close button. A plate would hide the shooters that pass here.
 void AddJoystickButton(Node& hud, GameJoystickSelector& selector) {
   Node& button = AddTouchArea(hud, {.name = "changeJoystickButton",
                                     .anchor = Anchors::TopRight,
                                     .position = {-134 - kMargin, -kMargin},
                                     .size = {340, 110}});
   selector.changeJoystickButton = &button.Add<Button>();
-  Node& plate = AddImage(button, "ui/hud-plate", {.size = {340, 84}}).GetNode();
-  AddImage(plate, "icons/joystick", {.anchor = Anchors::Left, .position = {16, 6}, .size = {56, 56}});
-  TextStyle style = Theme::kCaption;
+  AddImage(button, "icons/joystick", {.anchor = Anchors::Right, .position = {-4, 4}, .size = {72, 72}});
+  TextStyle style = Theme::kOutlined;
   style.size = 30;
-  selector.joystickNameText =
-      &plate.AddChild(Placement::Fill("", {.left = 68, .right = 16, .bottom = 10})).Add<Text>("", style);
+  style.align = TextStyle::Align::Right;
+  selector.joystickNameText = &button.AddChild(Placement::Fill("", {.right = 80})).Add<Text>("", style);
 }
 
 void AddShootButton(Node& hud, GameplaySimulation& simulation) {
   Node& button =
       AddTouchArea(hud, {.name = "shootButton", .anchor = Anchors::BottomRight, .size = {310, 300}});
+  AddImage(button, "ui/shoot-ring", {.size = {238, 238}}, Theme::kCocoa);
   const auto addRing = [&button](Color tint) {
     Image& ring = AddImage(button, "ui/shoot-ring", {.size = {228, 228}}, tint);
     ring.mode = Image::Mode::FillRadial;
     return &ring;
   };
-  addRing(Theme::kCocoa.WithAlpha(0.55f));
+  addRing(Theme::kCocoa);
   simulation.bulletReloadingBarImage = addRing(Theme::kCream);
   simulation.bulletCountBarImage = addRing(kBarGreen);
   simulation.shootButton = &button.Add<VirtualButton>();
@@ -102,6 +102,7 @@ void AddControls(Node& root, GameplaySimulation& simulation) {
   selector.joysticks = {&AddStick(root), &AddSwipe(root)};
 
   Node& hud = AddSafeArea(root);
+  hud.drawOrder = kHudOrder;
   AddJoystickButton(hud, selector);
   AddShootButton(hud, simulation);
   simulation.energyBar = &AddEnergyBar(hud);

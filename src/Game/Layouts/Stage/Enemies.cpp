@@ -44,7 +44,6 @@ void BuildShooter(Node& root) {
 // While she is outside, her laughter leans in at the edge of the screen.
 Node& AddLaughter(Node& root, const Sprite& sprite, Vec2 offset, float rotation) {
   Node& place = AddKeptOnScreen(root, offset, {250, 190});
-  place.drawOrder = kSignOrder;
   AddPopIn(place);
   AddPulse(AddImage(place, sprite, {.scale = Vec2(0.75f), .rotation = rotation}).GetNode(), 0.2f, 0.3f);
   return place;

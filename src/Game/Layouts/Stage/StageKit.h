@@ -14,9 +14,11 @@ namespace dizerod::StageLayouts {
 // The bees are painted larger than they fly.
 inline constexpr float kBeeScale = 0.8f;
 
-// Over all the actors, which also keeps their pictures together in few draw calls.
+// What is drawn over all the actors, back to front. No button may hide a warning.
 inline constexpr int kSignOrder = 1;
 inline constexpr int kBarOrder = 2;
+inline constexpr int kHudOrder = 3;
+inline constexpr int kWarningOrder = 4;
 
 inline constexpr Color kBarGreen = Color::Hex(0x8FE060);
 inline constexpr Color kBarHoney = Color::Hex(0xFFD23F);

@@ -51,21 +51,21 @@ void AddProjectilesAndBullets(Node& world, GameplaySimulation& simulation) {
 // Back to front.
 void BuildStage(Node& root) {
   root.StretchOverParent();
+  root.isSortingRoot = true;
   auto& simulation = root.Add<GameplaySimulation>();
   Node& world = root.AddChild({.name = "world"});
-  world.isSortingRoot = true;
   simulation.gameplayArea = &AddArea(world);
   simulation.camera = &AddCamera(world, *simulation.gameplayArea);
   AddMeadow(world, simulation.camera->GetNode(), simulation);
+  AddWind(world, simulation);
   AddSadBeePaths(world, simulation);
   simulation.parentSadBee = &world.AddChild({.name = "sadBees"});
   simulation.parentVictimBee = &world.AddChild({.name = "victimBees"});
   simulation.parentEnemyBee = &world.AddChild({.name = "enemyBees"});
   AddZunira(world, simulation);
   AddProjectilesAndBullets(world, simulation);
-  AddWind(world, simulation);
   Node& indicators = world.AddChild({.name = "indicators"});
-  indicators.drawOrder = kSignOrder;
+  indicators.drawOrder = kWarningOrder;
   AddControls(root, simulation);
 
   simulation.parentIndicatorEnemyBee = &indicators;
