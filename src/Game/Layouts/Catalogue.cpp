@@ -4,8 +4,15 @@
 
 namespace dizerod {
 
-void RegisterLayouts() {
+void RegisterLayouts(Edition edition) {
+  RegisterItemLayouts();
+  RegisterOverlayLayouts();
+  RegisterMenuLayouts(edition);
+  RegisterDialogueLayouts();
+  RegisterPopupLayouts();
   RegisterStageLayouts();
+  RegisterGameplayScreenLayout();
+  RegisterDebuggerLayouts();
 }
 
 }  // namespace dizerod

@@ -1,0 +1,107 @@
+#include "Game/App/AppDelegate.h"
+
+#include "Engine/Core/Device.h"
+#include "Engine/Input/Input.h"
+#include "Game/App/AudioManager.h"
+#include "Game/DebugPanels/GameplayDebugPanel.h"
+#include "Game/DebugPanels/MetagameDebugPanel.h"
+#include "Game/Tools/LoggerAnalytics.h"
+#include "Game/UI/Screens/Menus/MenuScreens.h"
+#include "Game/UI/Screens/Overlays/FeedbackScreen.h"
+#include "Game/UI/Screens/Overlays/TipScreen.h"
+#include "Game/UI/Utils/Navigation.h"
+#include "KivDebug/Debugger.h"
+
+namespace dizerod {
+
+void AppDelegate::OnCreate() {
+  Setup().Forget();
+}
+
+void AppDelegate::OnUpdate() {
+  const Input& input = Input::Current();
+  if (hasStarted && !isUpdating && input.WasBackKeyPressed() && input.isEnabled &&
+      Screens().GetNumberOfScreens(screenRoot) >= 2) {
+    GoBack().Forget();
+  }
+}
+
+// The screens end first, while everything that their tasks unwind through is still there.
+void AppDelegate::OnDestroy() {
+  ExitGame();
+  if (hasProvider) Screens().RemoveAllScreensFromAllRoots();
+  Analytics::SetAnalytics(nullptr);
+  Debugger::Initialize();
+  Provider::DestroyInstance();
+}
+
+Task<> AppDelegate::GoBack() {
+  isUpdating = true;
+  const Undoer end([this] { isUpdating = false; });
+  // A popup that is fading out is on its way already.
+  if (Screens().GetTopScreen(screenRoot)->IsDismissed()) co_return;
+  co_await AsyncTaskExtensions::Wait(Screens().RemoveTopScreen(screenRoot), GetCancellationToken());
+}
+
+Task<> AppDelegate::RestartGame() {
+  ExitGame();
+  Screens().RemoveAllScreensFromAllRoots();
+  return Setup();
+}
+
+Task<> AppDelegate::Setup() {
+  cancellationTokenSource = CancellationSource();
+  SetupPlatform();
+  SetupProvider();
+  SetupDebugger();
+  Analytics::SetAnalytics(std::make_unique<LoggerAnalytics>(Provider::Instance().Serializer()));
+  co_await StartGame();
+  hasStarted = true;
+}
+
+void AppDelegate::SetupPlatform() {
+  Device& device = Device::Current();
+  device.neverSleep = true;
+  device.multiTouch = true;
+  device.backKeyLeavesApp = false;
+  device.targetFrameRate = 60;
+}
+
+void AppDelegate::SetupProvider() {
+  const auto screenManager = std::make_shared<ScreenManager>(*screenRoot, *screenWaitRoot, overlayTemplate);
+  audioManager->Initialize();
+  providerRepository.Initialize();
+  hasProvider = true;
+  Provider::CreateInstance().Initialize(this, screenManager, audioManager, providerRepository);
+}
+
+void AppDelegate::SetupDebugger() {
+  Debugger::Initialize();
+  Debugger::AddDebugPanel(std::make_shared<MetagameDebugPanel>());
+  Debugger::AddDebugPanel(std::make_shared<GameplayDebugPanel>());
+  for (const WeakRef<Node>& node : debuggerNodes) {
+    if (node.Get()) node.Get()->Destroy();
+  }
+}
+
+Task<> AppDelegate::StartGame() {
+  const CancellationToken token = GetCancellationToken();
+  auto tipRequest = Screens().CreateScreen<TipScreen>(token);
+  auto feedbackRequest = Screens().CreateScreen<FeedbackScreen>(token);
+  auto onboardingRequest = Screens().CreateScreen<OnboardingScreen>(token);
+  const Ref<TipScreen> tip = co_await tipRequest;
+  const Ref<FeedbackScreen> feedback = co_await feedbackRequest;
+  const Ref<OnboardingScreen> onboarding = co_await onboardingRequest;
+
+  std::vector<Task<>> additions;
+  additions.push_back(Screens().AddTopScreen(*tip, screenTipRoot));
+  additions.push_back(Screens().AddTopScreen(*feedback, screenFeedbackRoot));
+  additions.push_back(Screens().AddTopScreen(*onboarding, screenOnboardingRoot));
+  co_await AsyncTaskExtensions::Wait(WhenAll(std::move(additions)), token);
+  Provider::Instance().SetupScreens(*tip, *feedback, *onboarding);
+
+  co_await OpenScreen<LogoScreen>(token);
+  audioManager->PlayMainTheme();
+}
+
+}  // namespace dizerod

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+
+#include "Game/App/ProviderRepository.h"
+#include "KivUI/Screens/Roots/RootWithOverlay.h"
+
+namespace dizerod {
+
+class AudioManager;
+
+// Where the game begins: the one script of the start scene.
+class AppDelegate : public Script {
+ public:
+  explicit AppDelegate(Configuration configuration) : providerRepository(std::move(configuration)) {}
+
+  Node* screenRoot = nullptr;
+  Node* screenWaitRoot = nullptr;
+  Node* screenTipRoot = nullptr;
+  Node* screenFeedbackRoot = nullptr;
+  Node* screenOnboardingRoot = nullptr;
+  std::optional<Template<UIScreenOverlay>> overlayTemplate;
+  AudioManager* audioManager = nullptr;
+  // The debugger and its opener, when start-up is to remove them.
+  std::vector<WeakRef<Node>> debuggerNodes;
+
+  bool HasStarted() const { return hasStarted; }
+  // Cancelled when the game quits or restarts.
+  CancellationToken GetCancellationToken() const { return cancellationTokenSource.Token(); }
+
+  void ExitGame() const { cancellationTokenSource.Cancel(); }
+  Task<> RestartGame();
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+
+  Task<> Setup();
+  static void SetupPlatform();
+  void SetupProvider();
+  void SetupDebugger();
+  Task<> StartGame();
+  Task<> GoBack();
+
+  ProviderRepository providerRepository;
+  CancellationSource cancellationTokenSource;
+  bool hasProvider = false;
+  bool hasStarted = false;
+  bool isUpdating = false;
+};
+
+}  // namespace dizerod

@@ -1,0 +1,241 @@
+#include "Game/Layouts/Kit.h"
+
+#include "Game/UI/Behaviours/ScreenEventBehaviours.h"
+#include "Game/UI/General/ButtonJobs.h"
+#include "Game/UI/General/Gradient.h"
+#include "Game/UI/General/MenuWidgets.h"
+#include "KivTools/SafeArea.h"
+
+namespace dizerod {
+namespace {
+
+using namespace Theme;
+using FadeMode = FadeBehaviour::FadeMode;
+
+// The lip and shadow of a button lie below its label.
+constexpr Insets kLabelMargin{.left = 30, .top = 6, .right = 30, .bottom = 22};
+
+Placement Sized(Placement placement, Vec2 fallback) {
+  if (placement.size == Vec2{}) placement.size = fallback;
+  return placement;
+}
+
+}  // namespace
+
+Placement Pinned(std::string name, Anchor anchor, Vec2 size, Vec2 offset) {
+  return {.name = std::move(name),
+          .anchor = anchor,
+          .position = (1.0f - 2.0f * anchor.min) * kMargin + offset,
+          .size = size};
+}
+
+Node& AddSafeArea(Node& parent) {
+  constexpr AreaInfo kEdge{.enabled = true};
+  Node& horizontal = parent.AddChild(Placement::Fill());
+  horizontal.Add<SafeAreaHorizontal>(kEdge, kEdge);
+  // Only a home bar at the bottom should not push the top edge down.
+  Node& top = horizontal.AddChild(Placement::Fill());
+  top.Add<SafeAreaVertical>(kEdge, AreaInfo{});
+  Node& bottom = top.AddChild(Placement::Fill());
+  bottom.Add<SafeAreaVertical>(AreaInfo{}, kEdge);
+  return bottom;
+}
+
+void BlockTouches(Node& node) {
+  node.Add<Graphic>().receivesTouches = true;
+}
+
+void AddBackdrop(Node& root, const Sprite& picture) {
+  AddImage(root, picture).receivesTouches = true;
+}
+
+void AddHexagonBackdrop(Node& root) {
+  Image& wash = AddImage(root, {}, Placement::Fill());
+  wash.receivesTouches = true;
+  auto& gradient = wash.GetNode().Add<Gradient>();
+  gradient.color1 = kPaleHoney;
+  gradient.color2 = kAmber;
+  wash.meshModifier = &gradient;
+
+  Image& hexagons = AddImage(root, "scenes/hexagons", Placement::Fill());
+  hexagons.mode = Image::Mode::Tile;
+  hexagons.GetNode().Add<MainMenuBackground>(hexagons, 0.06f);
+}
+
+void AddCurtain(Node& root) {
+  AddImage(root, {}, Placement::Fill("curtain"), kCream)
+      .GetNode()
+      .Add<FadeBehaviour>(EventMode::Present, FadeMode::FadeOut)
+      .duration = 0.2f;
+}
+
+SmartText& AddLabel(Node& parent, const std::string& text, const TextStyle& style,
+                    const Placement& placement) {
+  return parent.AddChild(placement).Add<SmartText>(text, style);
+}
+
+SmartText& AddSpokenLabel(Node& parent, const TextStyle& style, const Placement& placement) {
+  SmartText& label = AddLabel(parent, "", style, placement);
+  label.textReveal = std::make_shared<TextRevealByDelay>(0.04f, 0.002f);
+  return label;
+}
+
+SmartText& AddRibbon(Node& parent, const std::string& title, const Placement& placement) {
+  Node& ribbon = AddImage(parent, "ui/ribbon", placement).GetNode();
+  return AddLabel(ribbon, title, kTitle,
+                  Placement::Fill("", {.left = 95, .top = 15, .right = 95, .bottom = 35}));
+}
+
+Image& AddIcon(Node& parent, const Sprite& sprite, const Placement& placement) {
+  Image& icon = AddImage(parent, sprite, placement);
+  icon.mode = Image::Mode::Fit;
+  return icon;
+}
+
+void Sway(Node& node, float& target, float amplitude, float period) {
+  node.Add<ClipPlayer>(Clip{
+      .loop = true, .tracks = {{&target, Curve::Swing(target - amplitude, target + amplitude, period)}}});
+}
+
+void Pulse(Node& node) {
+  const Curve beat = Curve::Swing(0.98f, 1.04f, 1.3f);
+  node.Add<ClipPlayer>(Clip{.loop = true, .tracks = {{&node.scale.x, beat}, {&node.scale.y, beat}}});
+}
+
+Node& AddFlyingBee(Node& parent, const std::string& folder, const Placement& placement, const char* face) {
+  Node& bee = parent.AddChild(placement);
+  Node& body = bee.AddChild();
+  const auto addWing = [&](const char* layer) {
+    Node& wing = AddLayer(body, folder + layer).GetNode();
+    Sway(wing, wing.rotation, 11, 0.22f);
+  };
+  addWing("/wing-back");
+  AddLayer(body, folder + "/body");
+  if (face) AddLayer(body, folder + "/" + face);
+  addWing("/wing-front");
+  Sway(body, body.position.y, 14, 2.2f);
+  return bee;
+}
+
+SimpleButton& AddButton(Node& parent, const Placement& placement, Node*& face) {
+  Node& node = parent.AddChild(placement);
+  BlockTouches(node);
+  face = &node.AddChild(Placement::Fill());
+  return node.Add<SimpleButton>(face);
+}
+
+SmartButton& AddTextButton(Node& parent, const std::string& message, Placement placement,
+                           const std::string& type) {
+  Node& node = parent.AddChild(Sized(std::move(placement), {340, 120}));
+  BlockTouches(node);
+  Image& background = AddImage(node, {}, Placement::Fill());
+  auto& button = node.Add<SmartButton>(background.GetNode(), background, message, type);
+  button.text = &AddLabel(background.GetNode(), message, kLabel, Placement::Fill("", kLabelMargin));
+  return button;
+}
+
+SmartButton& AddContinueButton(Node& safeArea, const std::string& name) {
+  return AddTextButton(safeArea, "Continuar", Pinned(name, Anchors::BottomRight), ButtonTypes::Secondary);
+}
+
+SimpleButton& AddRoundButton(Node& parent, const Sprite& icon, Placement placement) {
+  Node* face = nullptr;
+  SimpleButton& button = AddButton(parent, Sized(std::move(placement), {124, 124}), face);
+  AddImage(*face, "ui/button-round");
+  AddImage(*face, icon, {.name = "icon", .position = {0, 7}, .size = {72, 72}});
+  return button;
+}
+
+SimpleButton& AddMenuButton(Node& parent, const Sprite& icon, const std::string& caption,
+                            Placement placement) {
+  Node* face = nullptr;
+  SimpleButton& button = AddButton(parent, Sized(std::move(placement), {190, 190}), face);
+  AddImage(*face, "ui/button-hex", {.position = {0, 12}});
+  AddImage(*face, icon, {.position = {0, 20}});
+  AddLabel(*face, caption, kOutlined, {.anchor = Anchors::Bottom, .size = {230, 44}});
+  return button;
+}
+
+SimpleButton& MakeBackButton(SimpleButton& button) {
+  button.GetNode().Add<BackButton>(button);
+  return button;
+}
+
+SimpleButton& AddBackButton(Node& safeArea) {
+  return MakeBackButton(AddRoundButton(safeArea, "icons/back", Pinned("backButton", Anchors::TopLeft)));
+}
+
+SimpleButton& AddCloseButton(Node& parent, const Placement& placement) {
+  SimpleButton& button = AddRoundButton(parent, "icons/close", placement);
+  button.GetNode().name = "closeButton";
+  return MakeBackButton(button);
+}
+
+void AddSoundButton(Node& safeArea) {
+  SimpleButton& button = AddRoundButton(safeArea, "icons/sound-on", Pinned("soundButton", Anchors::TopRight));
+  Node& soundIcon = *button.GetNode().Find("icon");
+  Image& muteIcon = AddImage(*soundIcon.Parent(), "icons/sound-off",
+                             {.name = "muteIcon", .position = soundIcon.position, .size = soundIcon.size});
+  button.GetNode().Add<SoundButton>(button, soundIcon, muteIcon.GetNode());
+}
+
+Toggle& AddToggle(Node& parent, const std::string& caption, const std::string& name) {
+  Node& row = parent.AddChild({.name = name});
+  BlockTouches(row);
+  Node& box = AddImage(row, "ui/toggle-box", {.anchor = Anchors::Left}).GetNode();
+  TextStyle style = kCaption;
+  style.align = TextStyle::Align::Left;
+  AddLabel(row, caption, style, Placement::Fill("", {.left = 88}));
+  return row.Add<Toggle>(
+      AddImage(box, "icons/check", {.name = name + "Mark", .position = {4, 6}, .size = {76, 76}}).GetNode());
+}
+
+void MakePopup(Node& root) {
+  BlockTouches(root);
+  root.Add<FadeBehaviour>(EventMode::Present, FadeMode::FadeIn);
+  root.Add<FadeBehaviour>(EventMode::Dismiss, FadeMode::FadeOut).duration = 0.1f;
+}
+
+PopupFrame AddPopupFrame(Node& root, const std::string& title, Vec2 size, bool hasCloseButton) {
+  MakePopup(root);
+  Image& background = AddImage(root, "ui/panel", {.name = "panel", .position = {0, -22}, .size = size});
+  background.receivesTouches = true;
+  Node& panel = background.GetNode();
+  panel.Add<ScaleBehaviour>(EventMode::Present).deltaScaleMult = 1.04f;
+
+  Node& content =
+      panel.AddChild(Placement::Fill("content", {.left = 56, .top = 84, .right = 56, .bottom = 56}));
+  SmartText& titleText = AddRibbon(
+      panel, title,
+      {.anchor = Anchors::Top, .position = {0, 50}, .size = {std::clamp(size.x - 420, 560.0f, 900.0f), 120}});
+  if (hasCloseButton) AddCloseButton(panel, {.anchor = Anchors::TopRight, .position = {36, 40}});
+  return {content, titleText};
+}
+
+ScrollView AddScrollView(Node& parent, const Placement& placement, float spacing) {
+  Node& well = AddImage(parent, "ui/panel-inset", placement).GetNode();
+  Node& window = well.AddChild(Placement::Fill("window", Insets::All(8)));
+  window.clipsChildren = true;
+  BlockTouches(window);
+  Node& content = window.AddChild({.anchor = Anchors::TopEdge});
+  content.Add<StackLayout>(StackLayout::Settings{
+      .spacing = spacing, .padding = {12, 12, 28, 12}, .stretch = true, .fitHeight = true});
+
+  auto& area = window.Add<ScrollArea>(content);
+  Node& track = well.AddChild({.anchor = Anchors::RightEdge, .position = {-12, 0}, .size = {16, -36}});
+  area.thumb = &AddImage(track, "ui/scroll-thumb", {.size = {16, 60}}, kAmber).GetNode();
+  return {area, content};
+}
+
+ReusableGridScroll& AddGrid(Node& parent, const Placement& placement, const GridLayout::Settings& grid) {
+  const ScrollView view = AddScrollView(parent, placement);
+  auto& scroll = view.area.GetNode().Add<ReusableGridScroll>();
+  scroll.scrollArea = &view.area;
+  scroll.firstPadder = &view.content.AddChild();
+  scroll.gridLayout = &view.content.AddChild({.name = "grid"}).Add<GridLayout>(grid);
+  scroll.lastPadder = &view.content.AddChild();
+  scroll.pool = &view.area.GetNode().AddChild({.active = false});
+  return scroll;
+}
+
+}  // namespace dizerod
