@@ -14,8 +14,12 @@ JOBS := $(shell nproc)
 
 # $(call build,PRESET[,TARGET])
 build = cmake --preset $1 --log-level=WARNING && cmake --build --preset $1 -j $(JOBS) $(if $2,--target $2)
+# $(call shoot,FOLDER,OPTIONS)
+shoot = mkdir -p build/gallery/$1 && cd build/gallery/$1 && \
+  ../../release/playtest $2 $(CURDIR)/tools/playtest/gallery/player.txt && \
+  ../../release/playtest $2 --dev $(CURDIR)/tools/playtest/gallery/developer.txt
 
-.PHONY: run dev build test lint web serve test-web packages
+.PHONY: balance gallery run dev build test lint web serve test-web packages
 
 run: packages
 	$(call build,release,dizerod)
@@ -31,6 +35,15 @@ build: packages
 test: packages
 	$(call build,test)
 	ctest --preset test -j $(JOBS)
+
+balance: packages
+	$(call build,release,balance)
+	seq 6 | xargs -P $(JOBS) -n 1 build/release/balance
+
+gallery: packages
+	$(call build,release,playtest)
+	$(call shoot,16x9,--size 1920x1080)
+	$(call shoot,20x9,--size 1920x864 --notch)
 
 lint: packages
 	@scripts/need.sh $(LINT)

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "Engine/Core/Random.h"
+#include "Game/Gameplay/GameplaySimulation.h"
+
+namespace dizerod {
+
+// Plays a stage as a person would: through the stick and the shoot button, seeing only what is on the
+// screen, a quarter of a second late, and with an unsteady thumb.
+class Autopilot {
+ public:
+  enum class Style { Play, AvoidEverything };
+
+  Autopilot(GameplaySimulation& simulation, std::uint64_t seed, Style style = Style::Play)
+      : simulation(&simulation), random(seed), style(style) {}
+
+  // Before each frame.
+  void Step();
+  void LiftFingers();
+
+ private:
+  enum class Kind { Pickup, Obstacle, Bullet, Fighter, Boss, SadBee, Victim };
+
+  struct Thing {
+    const void* identity;
+    Kind kind;
+    Vec2 position;
+    Vec2 velocity;
+  };
+
+  struct Sight {
+    float time = 0;
+    std::vector<Thing> things;
+  };
+
+  static std::optional<Kind> Classify(IGameUpdatable& updatable);
+  void Look();
+  // The oldest sight that it still holds, carried forward to the present.
+  std::vector<Thing> Believed() const;
+  Vec2 ChooseTarget(const std::vector<Thing>& things) const;
+  Vec2 ChooseSteering(const std::vector<Thing>& things, Vec2 target) const;
+  float Danger(const std::vector<Thing>& things, Vec2 place, float time) const;
+  bool HasTargetAhead(const std::vector<Thing>& things) const;
+  void Steer(Vec2 input);
+  void Shoot(bool isHeld);
+
+  GameplaySimulation* simulation;
+  RandomGenerator random;
+  Style style;
+  std::deque<Sight> sights;
+  Vec2 wobble;
+  bool isSteering = false;
+  bool isShooting = false;
+};
+
+}  // namespace dizerod

@@ -1,0 +1,162 @@
+#include "GameDriver.h"
+
+#include "Engine/UI/ScrollArea.h"
+#include "Game/UI/Screens/Gameplay/GameplayScreen.h"
+#include "Game/UI/Utils/Navigation.h"
+#include "SceneSearch.h"
+
+namespace dizerod {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr int kPatienceFrames = 20 * kFramesPerSecond;
+
+int Frames(float seconds) {
+  return static_cast<int>(std::lround(seconds * kFramesPerSecond));
+}
+
+}  // namespace
+
+GameDriver::GameDriver(Settings settings)
+    : settings(std::move(settings)), random(this->settings.engine.seed) {
+  Relaunch();
+}
+
+void GameDriver::Relaunch() {
+  engine.reset();
+  engine = std::make_unique<Engine>(settings.engine);
+  engine->Resize(settings.outputSize);
+  engine->device.safeInsets = settings.safeInsets;
+  BuildStartScene(settings.edition);
+}
+
+void GameDriver::Step(int frames) const {
+  for (int i = 0; i < frames; ++i) engine->Step(1.0f / kFramesPerSecond);
+}
+
+void GameDriver::Wait(float seconds) const {
+  Step(Frames(seconds));
+}
+
+void GameDriver::WaitUntil(const std::function<bool()>& condition, const std::string& what) const {
+  for (int frame = 0; !condition(); ++frame) {
+    if (frame == kPatienceFrames) throw Error("gave up waiting for {}, on {}", what, TopScreenName());
+    Step();
+  }
+}
+
+void GameDriver::Touch(TouchPhase phase, Vec2 position) const {
+  engine->input.Touch(phase, 0, position);
+  Step();
+}
+
+void GameDriver::Tap(const std::string& target) const {
+  std::optional<Vec2> place;
+  const auto holdsStill = [&] {
+    const std::optional<Vec2> before = std::exchange(place, std::nullopt);
+    const std::vector<Node*> nodes = SceneSearch::Find(target);
+    const auto tappable =
+        std::find_if(nodes.begin(), nodes.end(), [](Node* node) { return SceneSearch::IsTappable(*node); });
+    if (tappable != nodes.end()) {
+      place = (*tappable)->WorldRect().Center();
+    } else if (!nodes.empty()) {
+      ScrollTowards(*nodes.front());
+    }
+    return before && place && glm::distance(*before, *place) < 1;
+  };
+  WaitUntil(holdsStill, fmt::format("'{}' to be tappable", target));
+  CheckTexts();
+  Touch(TouchPhase::Down, *place);
+  Touch(TouchPhase::Up, *place);
+}
+
+// A drag that pauses before the finger lifts, so that nothing coasts.
+void GameDriver::ScrollTowards(const Node& node) const {
+  const auto* area = node.GetInParents<ScrollArea>();
+  if (!area || area->GetNode().WorldRect().Contains(node.WorldRect().Center())) return;
+  const Vec2 grip = area->GetNode().WorldRect().Center();
+  const Vec2 direction{0, node.WorldPosition().y < grip.y ? 1 : -1};
+  Touch(TouchPhase::Down, grip);
+  Touch(TouchPhase::Move, grip + direction * 30.0f);
+  Touch(TouchPhase::Move, grip + direction * 330.0f);
+  Step(20);
+  Touch(TouchPhase::Up, grip + direction * 330.0f);
+}
+
+void GameDriver::Back() const {
+  engine->input.PressBackKey();
+  Wait(0.5f);
+}
+
+void GameDriver::Type(const std::string& text) const {
+  engine->input.Type(text + Input::kEnter);
+  Step();
+}
+
+std::string GameDriver::TopScreenName() {
+  const UIScreen* top = Screens().GetTopScreen();
+  return top && top->IsFocused() ? TypeName(typeid(*top)) : "no screen";
+}
+
+void GameDriver::ExpectScreen(const std::string& typeName) const {
+  WaitUntil([&typeName] { return TopScreenName() == typeName; }, typeName);
+}
+
+void GameDriver::ExpectText(const std::string& text) const {
+  WaitUntil([&text] { return SceneSearch::ShowsText(text); }, fmt::format("the text '{}'", text));
+  CheckTexts();
+}
+
+void GameDriver::CheckTexts() {
+  for (Text* text : SceneSearch::VisibleTexts()) {
+    if (!text->GetText().empty() && text->Overflows())
+      throw Error("the text '{}' does not fit its box", text->GetText());
+  }
+}
+
+void GameDriver::Fly(Autopilot::Style style, float seconds) {
+  ExpectScreen("GameplayScreen");
+  const Ref<GameplaySimulation> simulation = Screens().GetTopScreen<GameplayScreen>()->simulation;
+  WaitUntil([&simulation] { return simulation->IsRunning(); }, "the stage to start");
+  Autopilot autopilot(*simulation, random.Range(0, 1 << 30), style);
+  for (int frame = 0; frame < Frames(seconds) && simulation.IsAlive() && simulation->IsRunning(); ++frame) {
+    autopilot.Step();
+    Step();
+  }
+  autopilot.LiftFingers();
+}
+
+void GameDriver::Monkey(int frames) {
+  constexpr int kFingers = 3;
+  std::array<std::optional<Vec2>, kFingers> held;
+  // Mostly on something that listens, or a whole run would hardly leave the title.
+  const auto pickPlace = [this] {
+    const Rect screen = engine->scene.Root().LocalRect();
+    Vec2 place;
+    for (int tries = random.Range(1, 30); tries > 0; --tries) {
+      place = screen.At({random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f)});
+      if (const Node* hit = Input::HitTest(place); hit && hit->GetInParents<IPointerListener>()) break;
+    }
+    return place;
+  };
+
+  for (int frame = 0; frame < frames; ++frame, Step()) {
+    const int finger = random.Range(0, kFingers);
+    const int dice = random.Range(0, 400);
+    std::optional<Vec2>& place = held[finger];
+    if (dice == 0) engine->input.PressBackKey();
+    if (!place && dice < 120) {
+      engine->input.Touch(TouchPhase::Down, finger, place.emplace(pickPlace()));
+    } else if (place && dice < 240) {
+      engine->input.Touch(dice < 10 ? TouchPhase::Cancel : TouchPhase::Up, finger,
+                          *std::exchange(place, std::nullopt));
+    } else if (place && dice < 300) {
+      engine->input.Touch(TouchPhase::Move, finger,
+                          *place += Vec2{random.Range(-90.0f, 90.0f), random.Range(-90.0f, 90.0f)});
+    }
+  }
+  engine->input.CancelAllTouches();
+  Step();
+}
+
+}  // namespace dizerod

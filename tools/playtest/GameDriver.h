@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Autopilot.h"
+#include "Engine/Engine.h"
+#include "Game/Layouts/StartScene.h"
+
+namespace dizerod {
+
+// The real game without a window, at 60 frames per game second, worked through its real input. What
+// does not come about within a bounded time fails with an Error.
+class GameDriver {
+ public:
+  struct Settings {
+    EngineSettings engine;
+    Edition edition = Edition::Player;
+    Vec2 outputSize = kReferenceResolution;
+    Insets safeInsets;
+  };
+
+  explicit GameDriver(Settings settings);
+
+  // Kills the game and starts it again on the same save.
+  void Relaunch();
+  Engine& GetEngine() const { return *engine; }
+
+  void Step(int frames = 1) const;
+  void Wait(float seconds) const;
+  void WaitUntil(const std::function<bool()>& condition, const std::string& what) const;
+
+  // See SceneSearch::Find. It waits until the target holds still, and scrolls to it if need be.
+  void Tap(const std::string& target) const;
+  void Back() const;
+  void Type(const std::string& text) const;
+  void ExpectScreen(const std::string& typeName) const;
+  void ExpectText(const std::string& text) const;
+  // Fails when a visible text does not fit its box.
+  static void CheckTexts();
+  static std::string TopScreenName();
+
+  // Until the stage ends or stops for a message, or for at most so many seconds.
+  void Fly(Autopilot::Style style = Autopilot::Style::Play, float seconds = 600);
+  void Monkey(int frames);
+
+ private:
+  void Touch(TouchPhase phase, Vec2 position) const;
+  void ScrollTowards(const Node& node) const;
+
+  Settings settings;
+  RandomGenerator random;
+  std::unique_ptr<Engine> engine;
+};
+
+}  // namespace dizerod
