@@ -19,7 +19,7 @@ shoot = mkdir -p build/gallery/$1 && cd build/gallery/$1 && \
   ../../release/playtest $2 $(CURDIR)/tools/playtest/gallery/player.txt && \
   ../../release/playtest $2 --dev $(CURDIR)/tools/playtest/gallery/developer.txt
 
-.PHONY: balance gallery run dev build test lint web serve test-web packages
+.PHONY: balance gallery run dev build test bench lint web serve test-web packages
 
 run: packages
 	$(call build,release,dizerod)
@@ -45,9 +45,14 @@ gallery: packages
 	$(call shoot,16x9,--size 1920x1080)
 	$(call shoot,20x9,--size 1920x864 --notch)
 
+bench: packages
+	@scripts/need.sh libbenchmark-dev
+	$(call build,release,stage_benchmark)
+	build/release/stage_benchmark
+
 lint: packages
 	@scripts/need.sh $(LINT)
-	find src apps tests tools -name '*.h' -o -name '*.cpp' | xargs clang-format --dry-run -Werror
+	find src apps benchmarks tests tools -name '*.h' -o -name '*.cpp' | xargs clang-format --dry-run -Werror
 	cmake --preset release --log-level=WARNING
 	find src apps tools -name '*.cpp' -not -path '*/Host/Web/*' | \
 	  xargs -P $(JOBS) -n 4 clang-tidy -p build/release --quiet --extra-arg=-fno-caret-diagnostics
