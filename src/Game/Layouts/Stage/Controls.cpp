@@ -3,24 +3,14 @@
 #include "Game/Gameplay/GameplaySimulation.h"
 #include "Game/Gameplay/Joysticks/GameJoystickSelector.h"
 #include "Game/Gameplay/Joysticks/VirtualControls.h"
+#include "Game/Layouts/Kit.h"
 #include "Game/Layouts/Stage/StageKit.h"
 #include "Game/Layouts/Stage/StageLayouts.h"
-#include "Game/Layouts/Theme.h"
-#include "KivTools/SafeArea.h"
 
 namespace dizerod::StageLayouts {
 namespace {
 
 using Theme::kMargin;
-
-Node& AddSafeArea(Node& parent) {
-  constexpr AreaInfo kKeepClear{.enabled = true};
-  Node& horizontal = parent.AddChild(Placement::Fill());
-  horizontal.Add<SafeAreaHorizontal>(kKeepClear, kKeepClear);
-  Node& vertical = horizontal.AddChild(Placement::Fill());
-  vertical.Add<SafeAreaVertical>(kKeepClear, kKeepClear);
-  return vertical;
-}
 
 Node& AddTouchArea(Node& parent, const Placement& placement) {
   Node& node = parent.AddChild(placement);

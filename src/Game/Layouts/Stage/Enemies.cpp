@@ -77,7 +77,7 @@ void BuildBoss(Node& root) {
   boss.laughChannel.clip = AudioClip("boss-laugh");
 
   boss.healthBar = &AddActorBar(root, {-20, 255}, 320, kBarBerry);
-  boss.hitParticle = &AddHitEffect(root, {-80, 0}, 1.5f);
+  boss.hitParticle = &AddHitEffect(root, {-90, -60}, 1.2f);
   boss.bulletPositionTransform = &root.AddChild({.position = Vec2{-211, 14} * kBeeScale});
   boss.beeBulletTemplate = {"Bullet/bee"};
   AddHyperBeam(root, boss);

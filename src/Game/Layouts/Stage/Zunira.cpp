@@ -77,7 +77,7 @@ ParticleSettings Trail(const Node& world, const Sprite& sprite, std::vector<Colo
 
 Node& AddJetpack(const BeeFigure& figure, const Node& world) {
   Node& jetpack = figure.layers.AddChild({.name = "jetpack"});
-  AddEffect(jetpack, {-125, -60}, {Trail(world, "particles/puff", {Theme::kCream, Theme::kHoney})});
+  AddEffect(jetpack, {-125, -60}, {Trail(world, "particles/puff", {Theme::kCream, Color{}})});
   Node& flame = AddLayer(jetpack, "zunira/jetpack-flame").GetNode();
   AddLoop(flame, {{&flame.scale.x, Curve::Swing(1, 1.7f, 0.13f)}});
   AddLayer(jetpack, "zunira/jetpack");
