@@ -19,7 +19,7 @@ shoot = mkdir -p build/gallery/$1 && cd build/gallery/$1 && \
   ../../release/playtest $2 $(CURDIR)/tools/playtest/gallery/player.txt && \
   ../../release/playtest $2 --dev $(CURDIR)/tools/playtest/gallery/developer.txt
 
-.PHONY: balance gallery run dev build test bench lint web serve test-web packages
+.PHONY: balance gallery run dev build test bench lint web serve test-web bench-web web-tools packages
 
 run: packages
 	$(call build,release,dizerod)
@@ -66,9 +66,16 @@ serve: web
 	  echo "Play at http://$$host:$(PORT)/"; done
 	@python3 -m http.server --directory build/web/site --bind $(HOST) $(PORT) >/dev/null
 
-test-web: web
+test-web: web-tools
+	cd tests/web && npm test
+
+bench-web: web-tools
+	node tests/web/bench.js
+
+web-tools: web
 	@scripts/need.sh $(WEB_TEST)
-	cd tests/web && npm install --no-package-lock --no-audit --no-fund && npm test
+	cmake --build --preset web -j $(JOBS) --target probed
+	cd tests/web && npm install --no-package-lock --no-audit --no-fund
 
 packages:
 	@scripts/need.sh $(NATIVE)

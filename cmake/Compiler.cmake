@@ -15,7 +15,7 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
                     -Wno-missing-field-initializers)
 
 if(EMSCRIPTEN)
-  # This clang cannot yet combine WebAssembly's own exceptions with coroutines.
+  # WebAssembly's own exceptions are hardly faster here, and would shut out older phones.
   add_compile_options(-fexceptions -fcoroutines-ts -Wno-deprecated-experimental-coroutine
                       -Wno-dollar-in-identifier-extension -Wno-gnu-zero-variadic-macro-arguments)
   add_link_options(-fexceptions)

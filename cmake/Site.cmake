@@ -15,10 +15,16 @@ foreach(file IN LISTS ASSET_FILES)
   endif()
 endforeach()
 file(GENERATE OUTPUT ${options_file} CONTENT "${options}")
-target_link_options(dizerod PRIVATE @${options_file})
-set_target_properties(dizerod PROPERTIES LINK_DEPENDS "${link_inputs}")
 
-add_custom_target(site ALL
+# What the page's tests serve in the game's place when they need to see into it.
+add_executable(probed apps/dizerod.cpp tests/web/Probe.cpp)
+target_link_libraries(probed PRIVATE driver)
+set_target_properties(probed PROPERTIES OUTPUT_NAME dizerod RUNTIME_OUTPUT_DIRECTORY probed)
+
+set_property(TARGET dizerod probed APPEND PROPERTY LINK_OPTIONS @${options_file})
+set_property(TARGET dizerod probed PROPERTY LINK_DEPENDS ${link_inputs})
+
+add_custom_target(site
   COMMAND ${PROJECT_SOURCE_DIR}/tools/build_site.py ${PROJECT_SOURCE_DIR}/web ${PROJECT_BINARY_DIR}
   COMMENT "Gathering the site")
 add_dependencies(site dizerod)

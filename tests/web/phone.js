@@ -7,7 +7,7 @@ import { createServer } from 'node:http';
 import { extname } from 'node:path';
 import { chromium } from 'playwright-core';
 
-const site = new URL('../../build/web/site/', import.meta.url);
+const build = new URL('../../build/web/', import.meta.url);
 const types = { '.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript' };
 const storageItem = 'dizerod.preferences';
 
@@ -15,10 +15,11 @@ const storageItem = 'dizerod.preferences';
 export const landscape = { width: 800, height: 360 };
 export const portrait = { width: 360, height: 800 };
 
-async function serveSite() {
+async function serveSite(probed) {
   const server = createServer(async (request, response) => {
     const file = new URL(request.url, 'http://site').pathname.slice(1) || 'index.html';
-    const body = await readFile(new URL(`./${file}`, site)).catch(() => null);
+    const folder = probed && file.startsWith('dizerod.') ? 'probed' : 'site';
+    const body = await readFile(new URL(`${folder}/${file}`, build)).catch(() => null);
     response.writeHead(body ? 200 : 404, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream' });
     response.end(body);
   });
@@ -26,13 +27,14 @@ async function serveSite() {
   return server;
 }
 
-// Hands a new phone to `play`, and fails on any console error that `play` did not take.
-export async function withPhone(play, { pixelRatio = 1 } = {}) {
+// Hands a new phone to `play`, and fails on any console error that `play` did not take. With
+// `probed`, the game is the copy that has Probe.cpp in it.
+export async function withPhone(play, { pixelRatio = 1, probed = false } = {}) {
   const browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
     args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking'],
   });
-  const server = await serveSite();
+  const server = await serveSite(probed);
   try {
     const page = await browser.newPage({
       viewport: landscape,
@@ -81,10 +83,10 @@ class Phone {
 
   // The stored text that the next start finds.
   async prepareSave(text) {
-    await this.page.goto(`${this.address}page.css`);
+    const blank = { contentType: 'text/html', body: '<link rel="icon" href="data:,">' };
+    await this.page.route(this.address, (route) => route.fulfill(blank), { times: 1 });
+    await this.page.goto(this.address);
     await this.page.evaluate(([item, value]) => localStorage.setItem(item, value), [storageItem, text]);
-    // The browser looked for an icon to go with the style sheet.
-    this.takeErrors();
   }
 
   storedText(suffix = '') {

@@ -1,0 +1,94 @@
+import assert from 'node:assert/strict';
+import test from 'node:test';
+import { withPhone } from './phone.js';
+import { Player } from './player.js';
+
+function playTest(name, play) {
+  const limits = { timeout: 900_000 };
+  test(name, limits, () => withPhone((phone) => play(new Player(phone), phone), { probed: true }));
+}
+
+playTest('the tutorial leads through the first stage, and a reload keeps the progress', async (player, phone) => {
+  await phone.startGame();
+  await player.play(`
+    run steps/welcome.txt
+    run steps/first-stage-dialogue.txt
+    run steps/pass-dialogue.txt
+    tap Voar!
+    fly
+    run steps/collect-prize.txt
+    relaunch
+    tap JOGAR
+    tap inventoryButton
+    tap CellView - 0
+    expect text PÓLEN
+  `);
+  assert.equal(JSON.parse((await phone.preferences())['playercache.player']).stageId, 2);
+});
+
+playTest('two fingers steer and fire at once, and let go when cancelled', async (player, phone) => {
+  await player.startFrom('late.json');
+  await player.play(`
+    tap JOGAR
+    tap stage6
+    tap Fácil
+    run steps/pass-dialogue.txt
+    tap CellView - 0
+    tap CellView - 1
+    tap CellView - 3
+    tap Confirmar
+    tap Voar!
+  `);
+  await player.grabStick();
+  const start = await player.stage();
+  assert.equal(start.shots, 0);
+
+  await phone.press(await player.find('shootButton'), 2);
+  await player.steer(0, 1);
+  await phone.page.waitForFunction((y) => probe.stage().bee[1] > y + 100 && probe.stage().shots > 0, start.bee[1]);
+
+  // So gently that she would still be on her way long after.
+  await player.steer(0.3, 0);
+  await phone.cancelTouches();
+  await phone.page.waitForFunction(() => probe.stage().shots === 0);
+  const { bee } = await player.stage();
+  await phone.waitFrames(30);
+  assert.ok((await player.stage()).bee[0] <= bee[0] + 1);
+});
+
+playTest('the back gesture is the back key, and a cancelled touch is no tap', async (player, phone) => {
+  await player.startFrom('late.json');
+  await phone.press(await player.find('JOGAR'));
+  await phone.cancelTouches();
+  await phone.waitFrames(60);
+  await player.play(`
+    expect screen LogoScreen
+    tap JOGAR
+    tap stage1
+    expect screen SelectDifficultyPopup
+    back
+    expect screen SelectStageScreen
+    back
+    expect screen LogoScreen
+  `);
+});
+
+playTest('a notch moves the buttons, and the game outlives its graphics context', async (player, phone) => {
+  await player.startFrom('late.json');
+  const [edge] = await player.find('soundButton');
+  await phone.devTools.send('Emulation.setSafeAreaInsetsOverride', { insets: { right: 50 } });
+  await phone.page.waitForFunction((x) => probe.placeToTap('soundButton')[0] < x - 100, edge);
+
+  await phone.page.evaluate(async () => {
+    const context = canvas.getContext('webgl').getExtension('WEBGL_lose_context');
+    const next = (event) => new Promise((done) => canvas.addEventListener(event, () => setTimeout(done)));
+    context.loseContext();
+    await next('webglcontextlost');
+    context.restoreContext();
+    await next('webglcontextrestored');
+  });
+  await player.play(`
+    tap soundButton
+    expect node muteIcon
+  `);
+});
