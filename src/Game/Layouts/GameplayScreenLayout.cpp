@@ -12,7 +12,8 @@ constexpr int kScoreSlots = 6;
 // A dimmed screen with a bee speaking on it. It takes the touches, so that reading does not steer.
 NpcBeeSpeechBubble& AddSpeechOverStage(Node& group) {
   group.Add<Image>(Sprite(), kCocoa.WithAlpha(0.4f)).receivesTouches = true;
-  return AddNpcBubble(group, {.position = {0, 40}, .size = {1500, 360}});
+  // To the right of Zunira, who is being spoken to.
+  return AddNpcBubble(group, {.position = {225, 50}, .size = {1240, 320}});
 }
 
 void AddScoreSlots(Node& hud, GameplayScreen& screen) {
@@ -48,7 +49,7 @@ void BuildGameplayScreen(Node& root, GameplayScreen& screen) {
   screen.goalsView = &briefing.Add<GameplayGoalsView>();
   screen.goalsView->npcBeeSpeechBubble = &AddSpeechOverStage(briefing);
   screen.goalsView->playButton = &AddTextButton(
-      briefing, "Voar!", {.name = "playButton", .position = {0, -270}, .scale = {1.15f, 1.15f}});
+      briefing, "Voar!", {.name = "playButton", .position = {225, -250}, .scale = {1.15f, 1.15f}});
 
   screen.npcBeeSpeechBubbleGroup = &root.AddChild(Placement::Fill("sadBeeMessage"));
   screen.npcBeeSpeechBubble = &AddSpeechOverStage(*screen.npcBeeSpeechBubbleGroup);

@@ -171,8 +171,8 @@ SimpleButton& AddCloseButton(Node& parent, const Placement& placement) {
   return MakeBackButton(button);
 }
 
-void AddSoundButton(Node& safeArea) {
-  SimpleButton& button = AddRoundButton(safeArea, "icons/sound-on", Pinned("soundButton", Anchors::TopRight));
+void AddSoundButton(Node& parent, const Placement& placement) {
+  SimpleButton& button = AddRoundButton(parent, "icons/sound-on", placement);
   Node& soundIcon = *button.GetNode().Find("icon");
   Image& muteIcon = AddImage(*soundIcon.Parent(), "icons/sound-off",
                              {.name = "muteIcon", .position = soundIcon.position, .size = soundIcon.size});

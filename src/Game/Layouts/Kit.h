@@ -64,7 +64,7 @@ SimpleButton& AddMenuButton(Node& parent, const Sprite& icon, const std::string&
 SimpleButton& MakeBackButton(SimpleButton& button);
 SimpleButton& AddBackButton(Node& safeArea);
 SimpleButton& AddCloseButton(Node& parent, const Placement& placement);
-void AddSoundButton(Node& safeArea);
+void AddSoundButton(Node& parent, const Placement& placement);
 Toggle& AddToggle(Node& parent, const std::string& caption, const std::string& name);
 
 // Popups.

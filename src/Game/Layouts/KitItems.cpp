@@ -11,6 +11,8 @@ void BuildIcons(BaseItemView& view, Node& face, Vec2 centre, float side) {
   view.simpleIconImage = &AddImage(face, {}, {.position = centre, .size = Vec2(side * 0.94f)});
   view.iconTierImage = &AddImage(face, "ui/item-frame", {.position = centre, .size = Vec2(side)});
   view.iconContainer = &view.iconTierImage->GetNode();
+  // A pale halo keeps an item apart from a frame of its own colour.
+  AddImage(*view.iconContainer, "ui/glow", {.size = Vec2(side)});
   view.iconImage = &AddImage(*view.iconContainer, {}, {.size = Vec2(side * 0.86f)});
 }
 
@@ -27,8 +29,7 @@ void BuildItemView(Node& root, ItemView& view) {
   amount.align = TextStyle::Align::Right;
   view.amountText =
       &AddLabel(face, "", amount, {.anchor = Anchors::Bottom, .position = {0, 16}, .size = {150, 46}});
-  view.grayscaleTextColor = kPaleStone;
-  view.allImages = {view.simpleIconImage, view.iconImage};
+  view.grayscaleColor = kPaleStone;
 
   view.selectedContainer = &AddImage(face, "ui/item-selected", {.position = {0, 4}}).GetNode();
   AddImage(*view.selectedContainer, "icons/check", {.anchor = Anchors::TopRight, .size = {68, 68}});

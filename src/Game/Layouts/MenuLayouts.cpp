@@ -26,7 +26,7 @@ void BuildLogoScreen(Node& root, LogoScreen& screen) {
   Node& safeArea = AddSafeArea(root);
   screen.websiteButton =
       &AddRoundButton(safeArea, "icons/website", Pinned("websiteButton", Anchors::BottomRight));
-  AddSoundButton(safeArea);
+  AddSoundButton(safeArea, Pinned("soundButton", Anchors::TopRight));
 }
 
 void AddMenuBar(Node& safeArea, Anchor anchor) {
@@ -108,9 +108,9 @@ void BuildSelectStageScreen(Node& root, Edition edition) {
 
   Node& safeArea = AddSafeArea(root);
   AddBackButton(safeArea);
-  AddSoundButton(safeArea);
+  AddSoundButton(safeArea, Pinned("soundButton", Anchors::TopLeft, {}, {130, 0}));
   screen.inventoryButton = &AddMenuButton(safeArea, "icons/inventory", "Inventário",
-                                          Pinned("inventoryButton", Anchors::BottomRight, {}, {-196, -14}));
+                                          Pinned("inventoryButton", Anchors::BottomRight, {}, {10, 180}));
   screen.craftingButton = &AddMenuButton(safeArea, "icons/crafting", "Crafting",
                                          Pinned("craftingButton", Anchors::BottomRight, {}, {10, -14}));
   if (edition == Edition::Developer) AddMenuBar(safeArea, Anchors::BottomLeft);

@@ -77,8 +77,9 @@ void BuildPlayerItemListPopup(Node& root, PlayerItemListPopup& popup) {
 }
 
 void BuildRewardsPopup(Node& root, RewardsPopup& popup) {
-  Node& content = AddPopupFrame(root, "Você ganhou!", {1000, 720}).content;
-  GridLayout::Settings grid = ItemGrid(4);
+  Node& content = AddPopupFrame(root, "Você ganhou!", {1400, 560}).content;
+  GridLayout::Settings grid = ItemGrid(6);
+  grid.padding.top = 30;
   grid.centerLastRow = true;
   popup.itemListView = &AddItemList(content, Placement::Fill("", {.bottom = 136}), grid);
   SmartButton& ok =

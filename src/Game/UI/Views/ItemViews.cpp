@@ -51,8 +51,9 @@ void ItemView::Setup(const std::shared_ptr<IItemUI>& item, unsigned flags, bool 
   lockedContainer->SetActive(has(ItemFlags::Locked));
 
   const bool isGrey = has(ItemFlags::Locked | ItemFlags::Grayscale);
-  amountText->color = isGrey ? grayscaleTextColor : amountText->Style().color;
-  for (Image* image : allImages) image->greyAmount = isGrey ? 1 : 0;
+  amountText->color = isGrey ? grayscaleColor : amountText->Style().color;
+  simpleIconImage->greyAmount = iconImage->greyAmount = isGrey ? 1 : 0;
+  if (isGrey) bgTierImage->color = iconTierImage->color = grayscaleColor;
 
   if (!has(ItemFlags::DisablePopup)) isRecipe ? ShowTipOnClick(*item) : OpenPopupOnClick(item);
 }

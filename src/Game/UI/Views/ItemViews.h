@@ -32,9 +32,8 @@ class ItemView : public BaseItemView {
   SmartText* amountText = nullptr;
   Node* selectedContainer = nullptr;
   Node* lockedContainer = nullptr;
-  // What the grey look changes.
-  Color grayscaleTextColor;
-  std::vector<Image*> allImages;
+  // Of the text, the background and the frame in the grey look.
+  Color grayscaleColor;
 
   void Setup(const std::shared_ptr<IItemUI>& item, unsigned flags = 0, bool ignoreItemFlags = false) const;
 };

@@ -66,7 +66,8 @@ OnboardingScreen::ArrowTargetRestorer OnboardingScreen::ShowArrow(Node& target,
   const float side = position == ArrowPosition::Left ? -1 : 1;
   arrow->SetActive(true);
   arrow->SetWorldPosition(target.WorldRect().Center());
-  arrow->position += Vec2{side * ((target.Size().x + arrow->Size().x) / 2 + kArrowOffset.x), kArrowOffset.y};
+  arrow->position +=
+      Vec2{side * ((target.WorldRect().Width() + arrow->Size().x) / 2 + kArrowOffset.x), kArrowOffset.y};
   arrow->scale = {-side, 1};
   return Lift(target, *arrowTargetParent);
 }
