@@ -103,7 +103,7 @@ TEST_F(WidgetsTest, APopupDismissedInTheMiddleOfARevealATweenAndAClickLeavesNoth
   game->Step(3);
   UIScreen& popup = *Screens().GetTopScreen();
   AddSpokenLabel(popup.GetNode(), Theme::kBody, Placement::Fill())
-      .Reveal(std::string(999, 'a'), 0ms, popup.DismissCancellationToken())
+      .Reveal("Uma fala comprida o bastante para ser interrompida", 0ms, popup.DismissCancellationToken())
       .Forget();
   TweenTaskExtensions::ToTask(Tween::Scale(popup.GetNode(), {1, 1}, {1, 1}, {.duration = 99}), {}).Forget();
   AddTextButton(popup.GetNode(), "Oi", {}).OnClick().AddTaskListener([] { return Delay(2s); });
