@@ -19,7 +19,7 @@ shoot = mkdir -p build/gallery/$1 && cd build/gallery/$1 && \
   ../../release/playtest $2 $(CURDIR)/tools/playtest/gallery/player.txt && \
   ../../release/playtest $2 --dev $(CURDIR)/tools/playtest/gallery/developer.txt
 
-.PHONY: balance gallery run dev build test bench lint web serve test-web bench-web web-tools packages
+.PHONY: balance gallery run dev build test bench bench-window endurance lint web serve test-web bench-web web-tools packages
 
 run: packages
 	$(call build,release,dizerod)
@@ -49,6 +49,17 @@ bench: packages
 	@scripts/need.sh libbenchmark-dev
 	$(call build,release,stage_benchmark)
 	build/release/stage_benchmark
+
+bench-window: packages
+	@scripts/need.sh xvfb xauth xdotool libbenchmark-dev
+	$(call build,release,dizerod empty_window frame_log)
+	xvfb-run -a -s '-screen 0 1280x720x24' benchmarks/window.sh
+
+endurance: packages
+	@scripts/need.sh time
+	$(call build,release,playtest)
+	$(call build,test,playtest)
+	benchmarks/endurance.sh
 
 lint: packages
 	@scripts/need.sh $(LINT)

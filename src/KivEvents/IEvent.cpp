@@ -41,6 +41,12 @@ Task<> IEvent::Wait(CancellationToken token) {
   co_await fired;
 }
 
+Task<> NullEvent::Wait(CancellationToken token) {
+  const CompletionSource<> never;
+  never.CancelOn(token);
+  co_await never.GetTask();
+}
+
 NullEvent& NullEvent::Instance() {
   static NullEvent instance;
   return instance;

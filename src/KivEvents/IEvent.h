@@ -54,7 +54,7 @@ class IEvent {
 
   // Until the next firing. It is cancelled by the token, and also once no firing can reach it any
   // more: when the event is destroyed or loses its listeners.
-  Task<> Wait(CancellationToken token);
+  virtual Task<> Wait(CancellationToken token);
 };
 
 // Never fires.
@@ -68,6 +68,7 @@ class NullEvent final : public IEvent {
   EventStopListener AddTaskListener(TaskCallback /*callback*/) override { return {}; }
   void RemoveListener(std::uint32_t /*token*/) override {}
   void RemoveAllListeners() override {}
+  Task<> Wait(CancellationToken token) override;
 };
 
 }  // namespace dizerod

@@ -30,7 +30,10 @@ struct Locker::State : std::enable_shared_from_this<State> {
       const LockPromise next = std::move(lockPromises.front());
       lockPromises.pop_front();
       if (!next.token.IsCanceled()) return next.turn.TrySetResult(Grant());
+      const bool isLast = lockPromises.empty();
+      isLocked = !isLast;
       next.turn.TrySetCanceled();
+      if (isLast) return;
     }
   }
 };

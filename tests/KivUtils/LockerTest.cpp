@@ -39,6 +39,22 @@ TEST_F(LockerTest, ServesInOrderAndSkipsACancelledWaiterWhenItsTurnComes) {
   EXPECT_FALSE(locker.IsLocked());
 }
 
+TEST_F(LockerTest, TheLastWaiterFindsTheLockFreeWhenItLearnsThatItWasCancelled) {
+  const CancellationSource source;
+  Locker::Unlocker held = locker.LockIfAvailable();
+  const auto isLockedAfterRefusal = [](Locker* lock, CancellationToken token) -> Task<bool> {
+    try {
+      (void)co_await lock->Lock(token);
+    } catch (const OperationCanceled&) {
+    }
+    co_return lock->IsLocked();
+  };
+  Task<bool> isLocked = isLockedAfterRefusal(&locker, source.Token());
+  source.Cancel();
+  held.Dispose();
+  EXPECT_FALSE(isLocked.GetResult());
+}
+
 TEST_F(LockerTest, LockIfAvailableRefusesABusyLock) {
   Locker::Unlocker held = locker.LockIfAvailable(true);
   EXPECT_FALSE(locker.LockIfAvailable());
