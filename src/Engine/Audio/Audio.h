@@ -53,11 +53,9 @@ class AudioOutput {
   // What the next `Play` plays.
   AudioClip clip;
 
-  float Volume() const { return volume; }
   void SetVolume(float value);
   bool IsMuted() const { return isMuted; }
   void SetMuted(bool value);
-  bool IsLooping() const { return isLooping; }
   void SetLooping(bool value);
 
   // From the beginning.

@@ -29,8 +29,13 @@ Task<IRoot::Screens> IRoot::ChangeScreen(Ref<UIScreen> screen, CancellationToken
   MoveToRoot(screen->GetNode());
   CoverBelowTop(*screen, token);
   screens.insert(screens.end() - 1, screen);
-  // A popup has to stay above its own overlay, so the old screen is raised instead.
-  old->GetNode().SetSiblingIndex(screen->GetNode().SiblingIndex());
+  if (screen->IsFullScreen() && !old->IsFullScreen()) {
+    // Under the old popup's overlay too, until both are gone.
+    screen->GetNode().SetSiblingIndex(old->GetNode().SiblingIndex() - 1);
+  } else {
+    // A popup has to stay above its own overlay, so the old screen is raised instead.
+    old->GetNode().SetSiblingIndex(screen->GetNode().SiblingIndex());
+  }
   Draw(*screen, token);
 
   co_await Step(old->SetStateToFocusOut(token), token);
