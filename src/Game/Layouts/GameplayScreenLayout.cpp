@@ -13,7 +13,7 @@ constexpr int kScoreSlots = 6;
 NpcBeeSpeechBubble& AddSpeechOverStage(Node& group) {
   group.Add<Image>(Sprite(), kCocoa.WithAlpha(0.4f)).receivesTouches = true;
   // To the right of Zunira, who is being spoken to.
-  return AddNpcBubble(group, {.position = {225, 50}, .size = {1240, 320}});
+  return AddNpcBubble(group, {.position = {270, 50}, .size = {1160, 320}});
 }
 
 void AddScoreSlots(Node& hud, GameplayScreen& screen) {
@@ -49,7 +49,7 @@ void BuildGameplayScreen(Node& root, GameplayScreen& screen) {
   screen.goalsView = &briefing.Add<GameplayGoalsView>();
   screen.goalsView->npcBeeSpeechBubble = &AddSpeechOverStage(briefing);
   screen.goalsView->playButton = &AddTextButton(
-      briefing, "Voar!", {.name = "playButton", .position = {225, -250}, .scale = {1.15f, 1.15f}});
+      briefing, "Voar!", {.name = "playButton", .position = {270, -250}, .scale = {1.15f, 1.15f}});
 
   screen.npcBeeSpeechBubbleGroup = &root.AddChild(Placement::Fill("sadBeeMessage"));
   screen.npcBeeSpeechBubble = &AddSpeechOverStage(*screen.npcBeeSpeechBubbleGroup);
