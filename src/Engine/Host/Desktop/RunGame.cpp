@@ -1,6 +1,7 @@
 #include "Engine/Host/RunGame.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <thread>
@@ -27,6 +28,8 @@ std::shared_ptr<PreferenceStorage> OpenStorage() {
 }
 
 void Play(const std::function<void()>& buildStartScene) {
+  // Left to adapt, the allocator keeps the memory of every backdrop that was dropped.
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
   AssetFiles::CheckAll();
   // Left to choose, SDL falls back on a display that nobody can see.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
