@@ -86,6 +86,65 @@ TEST_F(PlayerTest, OneFingerSteersWhileOthersShootOrMiss) {
   EXPECT_FALSE(Bee().IsMoving());
 }
 
+TEST_F(PlayerTest, AStrayFingerNeitherBlocksNorStopsTheStick) {
+  constexpr int kStray = 1;
+  constexpr Vec2 kThumb{-600, -200};
+  // A letter for each event. The thumb: Down, Pull, ease off to a Quarter, Up. The stray: down, tremble,
+  // slip, up.
+  const struct {
+    std::string touches;
+    float speed;
+  } cases[] = {{"dDP", 600},    {"dtDtPt", 600},   {"dDPu", 600}, {"dDuP", 600},  {"DPdt", 600},
+               {"DPdtu", 600},  {"DdtPt", 600},    {"DPds", 600}, {"dsDPt", 600}, {"DPdsQt", 150},
+               {"dDPUDP", 600}, {"DPdUtDPt", 600}, {"DPdsUt", 0}};
+  for (const auto& [touches, speed] : cases) {
+    Start();
+    Vec2 stray{300, 100};
+    for (const char touch : touches) {
+      if (touch == 'D') Press(kThumb);
+      if (touch == 'P') MoveTo(kThumb + Vec2{120, 0});
+      if (touch == 'Q') MoveTo(kThumb + Vec2{30, 0});
+      if (touch == 'U') Release(kThumb);
+      if (touch == 'd') Press(stray, kStray);
+      if (touch == 't') MoveTo(stray += Vec2{-3, 4}, kStray);
+      if (touch == 's') MoveTo(stray += Vec2{0, 60}, kStray);
+      if (touch == 'u') Release(stray, kStray);
+    }
+    Step(5);
+    EXPECT_THAT(Bee().Velocity(), IsNear(speed, 0)) << touches;
+  }
+}
+
+TEST_F(PlayerTest, AStrayFingerDoesNotCutASwipeShort) {
+  Start();
+  ChangeJoystick();
+  Press({500, 0}, 1);
+  Swipe({300, 0});
+  Release({503, 4}, 1);
+  Tap({500, 0});
+  AwaitStop();
+  EXPECT_THAT(Bee().Position(), IsNear(-100, 0));
+}
+
+TEST_F(PlayerTest, ASwipeInACrosswindArrivesWhereTheWindCarriedIt) {
+  stage.windDataList = {SampleStage::Gust(WindDirection::Left, 0, 9)};
+  Start();
+  ChangeJoystick();
+  Swipe({0, -305});
+  AwaitStop();
+  // 31 frames of drift, at 200 a second.
+  EXPECT_THAT(Bee().Position(), IsNear(-503.3, -305));
+}
+
+TEST_F(PlayerTest, ABeeKnockedPastTheEndOfASwipeStaysThere) {
+  Start();
+  ChangeJoystick();
+  Swipe({-100, 0});
+  Bee().GetNode().position.x = -700;
+  AwaitStop();
+  EXPECT_THAT(Bee().Position(), IsNear(-700, 0));
+}
+
 TEST_F(PlayerTest, AFullBarHoldsEveryOneOfItsBullets) {
   for (int count = 0; count <= 50; ++count) {
     Slingshot slingshot({.bulletCount = count});

@@ -115,9 +115,12 @@ void GameBee::RunMovement(float deltaTime) {
   currentVelocity = (flight->velocity + extraForce) * (IsStunned() ? kStunSpeedPercent : 1);
 
   const Vec2 from = Position();
-  const Vec2 ahead = from + currentVelocity * deltaTime;
-  const bool arrives = glm::dot(ahead - flight->destiny, flight->direction) > 0;
-  const Vec2 wanted = arrives ? flight->destiny : ahead;
+  const Vec2 step = currentVelocity * deltaTime;
+  // Only along the way: wherever a crosswind or a knockback has carried the bee, it stays.
+  const float wayLeft = std::max(glm::dot(flight->destiny - from, flight->direction), 0.0f);
+  const float overshoot = std::max(glm::dot(step, flight->direction) - wayLeft, 0.0f);
+  const bool arrives = overshoot > 0;
+  const Vec2 wanted = from + step - flight->direction * overshoot;
   const Rect limits = PositionLimits();
   SetPosition(glm::clamp(wanted, limits.min, limits.max));
 

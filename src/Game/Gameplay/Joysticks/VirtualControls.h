@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "Engine/Input/PointerListener.h"
@@ -25,15 +26,15 @@ class VirtualButton : public Script, public IPointerListener {
   int fingers = 0;
 };
 
-// A stick that is centred wherever a finger lands. It stays with that finger, so a second one that
-// misses the shoot button does not disturb the steering.
+// A stick that is centred wherever a finger lands. Another finger takes it over only by pulling harder,
+// so one that rests on the glass or misses the shoot button neither blocks nor disturbs the steering.
 class VirtualStick : public Script, public IPointerListener, public IDragListener {
  public:
   Node* ring = nullptr;
   // A child of the ring.
   Node* knob = nullptr;
 
-  bool IsDragging() const { return finger.has_value(); }
+  bool IsDragging() const { return steering.has_value(); }
   // No longer than 1.
   Vec2 Input() const { return input; }
 
@@ -42,14 +43,27 @@ class VirtualStick : public Script, public IPointerListener, public IDragListene
   void OnPointerUp(const PointerEvent& event) override;
 
  private:
+  struct Finger {
+    // What its pull is measured from.
+    Vec2 centre;
+    Vec2 position;
+  };
+
+  void OnCreate() override { restingPosition = ring->position; }
+  void GiveTo(int finger);
+  void RecentreIdleFingers();
   void SetInput(Vec2 value);
 
-  std::optional<int> finger;
+  std::map<int, Finger> fingers;
+  std::optional<int> steering;
+  // Where the steering finger last did more than tremble.
+  Vec2 lastStir;
   Vec2 input;
   Vec2 restingPosition;
 };
 
-// Holds a swipe for the one frame in which the finger was lifted.
+// Holds a swipe for the one frame in which the finger was lifted. A finger that only rested or tapped
+// made none, and leaves the flight alone.
 class VirtualSwipe : public Script, public IPointerListener {
  public:
   bool HasInput() const { return input.has_value(); }
