@@ -80,19 +80,26 @@ TEST_F(InputTest, TheActionKeyHoldsASecondFingerOnItsTarget) {
   EXPECT_THAT(left.trace, ElementsAre("down"));
 }
 
-TEST_F(InputTest, AScrollAreaTakesAPressThatMovesCoastsAndSpringsBack) {
+class ScrollTest : public InputTest {
+ protected:
+  void Flick() {
+    Press({});
+    for (int y = 30; y <= 180; y += 30) MoveTo({0, y});
+    Release({0, 180});
+  }
+
   Node& window = AddTouchable(Root(), {}, {200, 400});
   Node& content = window.AddChild({.anchor = Anchors::TopEdge, .size = {0, 2000}});
-  auto& scroll = window.Add<ScrollArea>(content);
-  auto& cell = AddTouchable(content, {}, {200, 2000}).Add<Pad>();
+  ScrollArea& scroll = window.Add<ScrollArea>(content);
+  Pad& cell = AddTouchable(content, {}, {200, 2000}).Add<Pad>();
+};
 
+TEST_F(ScrollTest, AScrollAreaTakesAPressThatMovesCoastsAndSpringsBack) {
   Press({});
   Release({0, 10});
   EXPECT_THAT(std::exchange(cell.trace, {}), ElementsAre("down", "up", "click"));
 
-  Press({});
-  for (int y = 30; y <= 180; y += 30) MoveTo({0, y});
-  Release({0, 180});
+  Flick();
   const float released = scroll.Offset();
   StepSeconds(3);
   EXPECT_THAT(cell.trace, ElementsAre("down", "up"));
@@ -101,6 +108,26 @@ TEST_F(InputTest, AScrollAreaTakesAPressThatMovesCoastsAndSpringsBack) {
   scroll.SetOffset(5000);
   StepSeconds(1);
   EXPECT_EQ(scroll.Offset(), 1600);
+}
+
+TEST_F(ScrollTest, ATouchStopsACoastingListAndOnlyTheNextOneClicks) {
+  Flick();
+  Step(10);
+  cell.trace.clear();
+  const float caught = scroll.Offset();
+  Tap({0, 0});
+  StepSeconds(1);
+  EXPECT_EQ(scroll.Offset(), caught);
+  EXPECT_THAT(cell.trace, IsEmpty());
+  Tap({0, 0});
+  EXPECT_THAT(cell.trace, ElementsAre("down", "up", "click"));
+}
+
+TEST_F(ScrollTest, AListCaughtPastItsEndDoesNotJump) {
+  scroll.SetOffset(-90);
+  Press({});
+  MoveTo({0, -10});
+  EXPECT_NEAR(scroll.Offset(), -93, 0.01);
 }
 
 TEST_F(InputTest, TypingReplacesTheSelectedTextUntilEnter) {

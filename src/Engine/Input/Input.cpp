@@ -100,8 +100,12 @@ void Input::Begin(const QueuedTouch& touch) {
   textFocus = {};
 
   Node* hit = isEnabled ? HitTest(touch.position) : nullptr;
+  if (Node* dragged = NearestListening<IDragListener>(hit)) {
+    press.dragged = *dragged;
+    press.isDragging = dragged->Get<IDragListener>()->CatchesPress();
+  }
+  if (press.isDragging) return Send(press.dragged, &IDragListener::OnBeginDrag, press.event);
   if (Node* pressed = NearestListening<IPointerListener>(hit)) press.pressed = *pressed;
-  if (Node* dragged = NearestListening<IDragListener>(hit)) press.dragged = *dragged;
   Send(press.pressed, &IPointerListener::OnPointerDown, press.event);
 }
 

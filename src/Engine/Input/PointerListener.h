@@ -35,6 +35,8 @@ class IDragListener {
  public:
   virtual ~IDragListener() = default;
 
+  // While true, a press is a drag from the start, and nothing under the finger hears of it.
+  virtual bool CatchesPress() const { return false; }
   virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
   virtual void OnDrag(const PointerEvent& /*event*/) {}
   virtual void OnEndDrag(const PointerEvent& /*event*/) {}

@@ -9,7 +9,7 @@ namespace {
 constexpr float kFriction = 2.5f;
 constexpr float kSpring = 14;
 constexpr float kVelocitySmoothing = 20;
-constexpr float kRestingSpeed = 10;
+constexpr float kRestingSpeed = 60;
 // The share of the finger's movement that the content follows past its end.
 constexpr float kGive = 0.3f;
 constexpr float kMinThumbHeight = 60;
@@ -29,10 +29,14 @@ void ScrollArea::MoveTo(float offset) {
   if (std::exchange(content->position.y, offset) != offset && onValueChanged) onValueChanged();
 }
 
+bool ScrollArea::CatchesPress() const {
+  return std::max(std::abs(velocity), std::abs(Overshoot(Offset())) * kSpring) >= kRestingSpeed;
+}
+
 void ScrollArea::OnBeginDrag(const PointerEvent& event) {
   if (finger) return;
   finger = event.finger;
-  grip = Offset() - GetNode().WorldToLocal(event.position).y;
+  grip = Offset() + Overshoot(Offset()) * (1 / kGive - 1) - GetNode().WorldToLocal(event.position).y;
   lastOffset = Offset();
   velocity = 0;
 }

@@ -25,6 +25,8 @@ class ScrollArea : public Script, public IDragListener {
   // Also stops it.
   void SetOffset(float offset);
 
+  // While it moves, so that the touch that stops it clicks nothing.
+  bool CatchesPress() const override;
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
@@ -37,7 +39,7 @@ class ScrollArea : public Script, public IDragListener {
 
   Node* content;
   std::optional<int> finger;
-  // The offset, less the finger's height, when the drag began.
+  // The offset as if the ends did not resist, less the finger's height, when the drag began.
   float grip = 0;
   float lastOffset = 0;
   float velocity = 0;
