@@ -11,13 +11,11 @@ foreach(folder audio config)
   file(CREATE_LINK ${ASSETS_SOURCE}/${folder} ${ASSETS_OUTPUT}/${folder} SYMBOLIC)
 endforeach()
 
-file(GLOB_RECURSE drawings CONFIGURE_DEPENDS ${ASSETS_SOURCE}/art/*.svg)
-add_custom_command(
-  OUTPUT ${ASSETS_OUTPUT}/art/index.txt
+# It runs in every build and works out by itself which drawings changed.
+add_custom_target(assets
   COMMAND ${PROJECT_SOURCE_DIR}/tools/build_art.py ${ASSETS_SOURCE}/art ${ASSETS_OUTPUT}/art
-  DEPENDS ${PROJECT_SOURCE_DIR}/tools/build_art.py ${drawings}
-  COMMENT "Rasterising the art")
-add_custom_target(assets DEPENDS ${ASSETS_OUTPUT}/art/index.txt)
+  BYPRODUCTS ${ASSETS_OUTPUT}/art/index.txt
+  COMMENT "Bringing the art up to date")
 
 # What the game checks for as it starts, and all that the site ships.
 file(GLOB_RECURSE ASSET_FILES CONFIGURE_DEPENDS RELATIVE ${ASSETS_SOURCE} ${ASSETS_SOURCE}/art/*.svg

@@ -4,6 +4,7 @@
 usage: build_art.py SOURCE_FOLDER OUTPUT_FOLDER
 """
 
+import hashlib
 import io
 import subprocess
 import sys
@@ -28,7 +29,10 @@ def numbers(text):
 
 def painted_box(picture):
     """What is not transparent, with one clear pixel around it for the filter to fade into."""
-    left, top, right, bottom = picture.getchannel("A").getbbox()
+    box = picture.getchannel("A").getbbox()
+    if not box:
+        raise ValueError("it paints nothing")
+    left, top, right, bottom = box
     return max(left - 1, 0), max(top - 1, 0), min(right + 1, picture.width), min(bottom + 1, picture.height)
 
 
@@ -54,6 +58,8 @@ def save_with_palette(picture, path):
 
 def rasterise(svg, name, png):
     """Writes the picture and gives its line of the index."""
+    if " " in name:
+        raise ValueError("the index cannot hold a name with a space")
     attributes = ElementTree.parse(svg).getroot().attrib
     width, height = float(attributes["width"]), float(attributes["height"])
     pivot_x, pivot_y = numbers(attributes.get("data-pivot", f"{width / 2} {height / 2}"))
@@ -79,9 +85,14 @@ def rasterise(svg, name, png):
     return " ".join(f"{field:.6g}" if isinstance(field, float) else str(field) for field in fields) + "\n"
 
 
+def fingerprint(svg):
+    """Of all that a picture is made from. Dates would not do: a file keeps its date when it is renamed."""
+    inputs = [svg, Path(__file__), *sorted(svg.parent.glob("_*.svg"))]
+    return hashlib.sha256(b"".join(path.name.encode() + path.read_bytes() for path in inputs)).hexdigest()
+
+
 def main(source, output):
     index = output / "index.txt"
-    known = {line.split()[0]: line for line in index.open()} if index.exists() else {}
     pictures = {
         svg.relative_to(source).with_suffix("").as_posix(): svg
         for svg in sorted(source.rglob("*.svg"))
@@ -89,17 +100,27 @@ def main(source, output):
     }
 
     def build(name):
-        svg, png = pictures[name], output / f"{name}.png"
-        inputs = [svg, Path(__file__), *svg.parent.glob("_*.svg")]
-        if name in known and png.exists() and all(png.stat().st_mtime > path.stat().st_mtime for path in inputs):
-            return known[name]
-        return rasterise(svg, name, png)
+        # The stamp holds the picture's line of the index and its fingerprint.
+        svg, png, stamp = pictures[name], output / f"{name}.png", output / f"{name}.stamp"
+        current = fingerprint(svg)
+        if not (png.exists() and stamp.exists() and stamp.read_text().endswith(current)):
+            # Both go first, so that a run that stops half way leaves nothing that is untrue.
+            index.unlink(missing_ok=True)
+            stamp.unlink(missing_ok=True)
+            try:
+                stamp.write_text(rasterise(svg, name, png) + current)
+            except Exception as error:
+                sys.exit(f"{svg}: {error}")
+        return stamp.read_text().removesuffix(current)
 
-    for name in known.keys() - pictures.keys():
-        (output / f"{name}.png").unlink(missing_ok=True)
+    for path in [*output.rglob("*.png"), *output.rglob("*.stamp")]:
+        if path.relative_to(output).with_suffix("").as_posix() not in pictures:
+            path.unlink()
     with ThreadPoolExecutor() as pool:
-        lines = list(pool.map(build, pictures))
-    index.write_text("".join(lines))
+        text = "".join(pool.map(build, pictures))
+    # The page is linked again whenever the index is written.
+    if not index.exists() or index.read_text() != text:
+        index.write_text(text)
 
 
 if __name__ == "__main__":
