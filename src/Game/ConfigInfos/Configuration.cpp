@@ -1,12 +1,18 @@
 #include "Game/ConfigInfos/Configuration.h"
 
 #include "Engine/Storage/AssetFiles.h"
-#include "Game/ConfigInfos/GameplayInfos.h"
-#include "Game/ConfigInfos/RecordReader.h"
+#include "Game/ConfigInfos/ConfigurationChecks.h"
+#include "Game/Constants/LayoutLimits.h"
+#include "Game/Gameplay/Bees/GameSadBee.h"
+#include "Game/Gameplay/Bees/GameVictimBee.h"
+#include "Game/Gameplay/Projectiles/GameBullet.h"
+#include "Game/Gameplay/Projectiles/GameProjectile.h"
 
 // Reads the member of the same name as its field.
 #define FIELD(name) read(#name, info.name)
 #define REQUIRED_FIELD(name) read.Required(#name, info.name)
+#define POSITIVE_FIELD(name) read.Positive(#name, info.name)
+#define SIGNED_FIELD(name) read.Signed(#name, info.name)
 
 namespace dizerod {
 
@@ -33,6 +39,8 @@ static void Read(RecordReader& read, ItemInfo& info) {
 static void Read(RecordReader& read, RecipeInfo::IngredientInfo& info) {
   FIELD(amount);
   REQUIRED_FIELD(ingredientItem);
+  if (info.ingredientItem->Category() == Items::Category::Recipe)
+    read.Fail("ingredientItem", "a recipe cannot be spent");
 }
 
 static void Read(RecordReader& read, RecipeInfo& info) {
@@ -42,11 +50,11 @@ static void Read(RecordReader& read, RecipeInfo& info) {
 }
 
 static void ReadOwn(RecordReader& read, SlingshotItemInfo& info) {
-  FIELD(shootDamage);
+  POSITIVE_FIELD(shootDamage);
   FIELD(shootCooldown);
-  FIELD(shootSpeed);
-  FIELD(shootDuration);
-  FIELD(bulletCount);
+  POSITIVE_FIELD(shootSpeed);
+  POSITIVE_FIELD(shootDuration);
+  POSITIVE_FIELD(bulletCount);
   FIELD(bulletCooldown);
   FIELD(bulletDelayToStartCooldown);
 }
@@ -65,7 +73,7 @@ static void ReadOwn(RecordReader& read, JetpackItemInfo& info) {
 }
 
 static void ReadOwn(RecordReader& read, SharingGlovesItemInfo& info) {
-  FIELD(materialMultiplier);
+  POSITIVE_FIELD(materialMultiplier);
 }
 
 static void Read(RecordReader& read, RewardInfo& info) {
@@ -92,6 +100,8 @@ static void Read(RecordReader& read, SituationInfo& info) {
   REQUIRED_FIELD(beeAvatar);
   FIELD(beeMessage);
   FIELD(talkOptions);
+  if (info.talkOptions.empty()) read.Fail("talkOptions", "needs at least one answer");
+  read.AtMost("talkOptions", info.talkOptions.size(), LayoutLimits::AnswerRows, "answers");
   FIELD(loseStageMessage);
 }
 
@@ -106,9 +116,9 @@ static void Read(RecordReader& read, ButtonTypeInfo& info) {
 }
 
 static void Read(RecordReader& read, GameBeeInfo& info) {
-  FIELD(speed);
+  POSITIVE_FIELD(speed);
   FIELD(restSpeed);
-  FIELD(maxEnergy);
+  POSITIVE_FIELD(maxEnergy);
   FIELD(spendEnergyPerMove);
   FIELD(idleSpendEnergyPerSecond);
   FIELD(recoveredEnergyPerSecond);
@@ -127,7 +137,7 @@ static void Read(RecordReader& read, GameCameraInfo& info) {
 }
 
 static void Read(RecordReader& read, GameEnemyBeeInfo& info) {
-  FIELD(speed);
+  POSITIVE_FIELD(speed);
 }
 
 static void ReadFighter(RecordReader& read, FighterTuning& info) {
@@ -136,9 +146,9 @@ static void ReadFighter(RecordReader& read, FighterTuning& info) {
   FIELD(shootSpeed);
   FIELD(shootDuration);
   FIELD(shootCooldown);
-  FIELD(shootMaterialDamage);
+  SIGNED_FIELD(shootMaterialDamage);
   FIELD(shootEnergyDamage);
-  FIELD(collisionMaterialDamage);
+  SIGNED_FIELD(collisionMaterialDamage);
   FIELD(collisionEnergyDamage);
 }
 
@@ -150,6 +160,7 @@ static void ReadOwn(RecordReader& read, GameEnemyBeeCollectorInfo& info) {
 static void ReadOwn(RecordReader& read, GameEnemyBeeShooterInfo& info) {
   ReadFighter(read, info);
   FIELD(showLife);
+  if (info.showLife) read.AtMost("life", info.life, LayoutLimits::LifePips, "lives");
   FIELD(restingTime);
   FIELD(shootStunDuration);
 }
@@ -160,71 +171,74 @@ static void ReadOwn(RecordReader& read, GameEnemyBeeBossInfo& info) {
   FIELD(idleTime);
   FIELD(hyperBeamTime);
   FIELD(hyperBeamIndicatorTime);
-  read.TemplateAddress("bulletTemplate", info.bulletTemplate);
+  read.TemplateAddress<GameBulletDamage>("bulletTemplate", info.bulletTemplate);
 }
 
 static void Read(RecordReader& read, MovementInfo& info) {
-  FIELD(speed);
-  FIELD(curveMultiplierX);
-  FIELD(curveMultiplierY);
+  POSITIVE_FIELD(speed);
+  POSITIVE_FIELD(curveMultiplierX);
+  SIGNED_FIELD(curveMultiplierY);
   FIELD(curveX);
   REQUIRED_FIELD(curveY);
 }
 
 static void Read(RecordReader& read, GameProjectileInfo& info) {
   read.OneOf("projectileKey", info.projectileKey, Projectiles::Key::All);
-  read.OneOf("materialKey", info.materialKey, Materials::Key::All, false);
+  read.MaterialKey("materialKey", info.materialKey, false);
   FIELD(isCollectable);
   FIELD(isDestroyable);
-  FIELD(score);
+  SIGNED_FIELD(score);
   FIELD(energyDamage);
   FIELD(showIndicator);
   FIELD(indicatorColor);
-  FIELD(rotationSpeed);
+  SIGNED_FIELD(rotationSpeed);
   read.Named("rotationDirection", info.rotationDirection, {"Left", "Right", "Random"});
-  read.TemplateAddress("template", info.actorTemplate);
+  read.TemplateAddress<GameProjectile>("template", info.actorTemplate);
   FIELD(movementInfos);
   if (info.movementInfos.empty()) read.Fail("movementInfos", "needs at least one variant");
   FIELD(forceUseMovementIndex);
-  FIELD(forcedMovementIndex);
+  SIGNED_FIELD(forcedMovementIndex);
+  const int last = static_cast<int>(info.movementInfos.size()) - 1;
+  if (info.forceUseMovementIndex && (info.forcedMovementIndex < 0 || info.forcedMovementIndex > last))
+    read.Fail("forcedMovementIndex", fmt::format("must be from 0 to {}", last));
 }
 
 static void Read(RecordReader& read, GameProjectileLauncherInfo& info) {
   FIELD(minLaunchPerSecond);
-  FIELD(maxLaunchPerSecond);
+  POSITIVE_FIELD(maxLaunchPerSecond);
 }
 
 static void Read(RecordReader& read, GameSadBeeInfo& info) {
   FIELD(timeToHeal);
-  FIELD(speed);
-  read.TemplateAddress("template", info.actorTemplate);
+  POSITIVE_FIELD(speed);
+  read.TemplateAddress<GameSadBee>("template", info.actorTemplate);
   FIELD(avatarInfo);
 }
 
 static void Read(RecordReader& read, GameVictimBeeInfo& info) {
-  FIELD(health);
+  POSITIVE_FIELD(health);
   FIELD(stateIdleTime);
   FIELD(minSpeed);
   FIELD(maxSpeed);
-  read.TemplateAddress("template", info.actorTemplate);
+  read.TemplateAddress<GameVictimBee>("template", info.actorTemplate);
 }
 
 static void Read(RecordReader& read, GameWindInfo& info) {
-  FIELD(forceOnPlayerBee);
-  FIELD(forceOnMaterial);
-  FIELD(forceOnRocks);
-  FIELD(forceOnEnemyBee);
+  SIGNED_FIELD(forceOnPlayerBee);
+  SIGNED_FIELD(forceOnMaterial);
+  SIGNED_FIELD(forceOnRocks);
+  SIGNED_FIELD(forceOnEnemyBee);
   read.Named("windDirection", info.windDirection, {"Left", "Right"});
 }
 
 static void Read(RecordReader& read, JoystickInfo& info) {
   read.OneOf("key", info.key, Joysticks::Key::All);
-  FIELD(intensity);
+  POSITIVE_FIELD(intensity);
 }
 
 static void Read(RecordReader& read, GameStageInfo::StageProjectileInfo& info) {
   FIELD(minLaunchPerSecond);
-  FIELD(maxLaunchPerSecond);
+  POSITIVE_FIELD(maxLaunchPerSecond);
   REQUIRED_FIELD(projectileInfo);
 }
 
@@ -256,7 +270,7 @@ static void Read(RecordReader& read, GameStageInfo::StageSadBees& info) {
 static void Read(RecordReader& read, CollectMaterialEndGameConditionData& info) {
   FIELD(isWinCondition);
   FIELD(waitTimeOut);
-  read.OneOf("materialKey", info.materialKey, Materials::Key::All);
+  read.MaterialKey("materialKey", info.materialKey);
   FIELD(materialAmount);
   read.Named("materialAmountMode", info.materialAmountMode,
              {"Less", "Bigger", "Equals", "EqualsOrLess", "EqualsOrBigger"});
@@ -281,8 +295,8 @@ static void Read(RecordReader& read, GameStageInfo& info) {
   REQUIRED_FIELD(chapterNumber);
   REQUIRED_FIELD(stageNumber);
   read.OneOf("difficulty", info.difficulty, Stages::Difficulty::All);
-  FIELD(areaSize);
-  FIELD(timerSeconds);
+  POSITIVE_FIELD(areaSize);
+  SIGNED_FIELD(timerSeconds);
   FIELD(stageRecipe);
   FIELD(enemyBeeInfos);
   FIELD(victimBeeInfos);
@@ -295,12 +309,12 @@ static void Read(RecordReader& read, GameStageInfo& info) {
   FIELD(correctTalkOptionRewards);
   FIELD(wrongTalkOptionRewards);
   info.key = GameStageInfo::KeyOf(info.chapterNumber, info.stageNumber, info.difficulty);
+  CheckLevel(info, read);
 }
 
 namespace {
 
-using Json = RecordReader::Json;
-using InfoPointer = std::shared_ptr<const BaseConfigInfo>;
+using InfoPointer = RecordLoader::InfoPointer;
 
 template <class T>
 InfoPointer Make(RecordReader& read) {
@@ -332,62 +346,6 @@ InfoPointer MakeEnemyBee(RecordReader& read) {
   return Make<GameEnemyBeeBossInfo>(read);
 }
 
-class Loader {
- public:
-  explicit Loader(Configuration::ReadFile readFile) : readFile(std::move(readFile)) {}
-
-  ConfigInfoList Load(const std::string& file, InfoPointer (*make)(RecordReader&)) {
-    ConfigInfoList list;
-    std::set<std::string> keys;
-    const Json entries = Parse(file);
-    for (size_t i = 0; i < entries.size(); ++i) {
-      const Json& entry = entries[i];
-      const std::string name = fmt::format(
-          "{}, record {}", file, entry.contains("key") ? entry["key"].dump() : std::to_string(i + 1));
-      if (!entry.is_object()) throw Error("{}: must be an object", name);
-      for (const auto& [variantName, record] : Variants(name, entry)) {
-        RecordReader read(record, variantName, known);
-        const InfoPointer info = make(read);
-        read.RejectUnread();
-        if (!keys.insert(info->key).second) read.Fail("key", fmt::format("'{}' is used twice", info->key));
-        list.configInfos.push_back(info);
-        known.push_back(info);
-      }
-    }
-    return list;
-  }
-
- private:
-  Json Parse(const std::string& file) const {
-    try {
-      Json entries = Json::parse(readFile(file));
-      if (!entries.is_array()) throw Error("{}: must be a list of records", file);
-      return entries;
-    } catch (const Json::exception& error) {
-      throw Error("{}: {}", file, error.what());
-    }
-  }
-
-  // A stage is written once, with what each difficulty changes. Objects merge; lists replace.
-  static std::vector<std::pair<std::string, Json>> Variants(const std::string& name, Json shared) {
-    if (!shared.contains("difficulties") || !shared["difficulties"].is_object()) return {{name, shared}};
-    const Json difficulties = shared["difficulties"];
-    shared.erase("difficulties");
-    std::vector<std::pair<std::string, Json>> variants;
-    for (const auto& difficulty : difficulties.items()) {
-      const std::string variantName = fmt::format("{} ({})", name, difficulty.key());
-      if (!difficulty.value().is_object()) throw Error("{}: must be an object", variantName);
-      Json& variant = variants.emplace_back(variantName, shared).second;
-      variant.merge_patch(difficulty.value());
-      variant["difficulty"] = difficulty.key();
-    }
-    return variants;
-  }
-
-  Configuration::ReadFile readFile;
-  RecordReader::Known known;
-};
-
 }  // namespace
 
 std::string Configuration::ReadShipped(const std::string& fileName) {
@@ -396,7 +354,7 @@ std::string Configuration::ReadShipped(const std::string& fileName) {
 
 // A record can refer only to those read before it.
 Configuration Configuration::Load(const ReadFile& readFile) {
-  Loader loader(readFile);
+  RecordLoader loader(readFile);
   Configuration lists;
   lists.tierInfoList = loader.Load("tiers.json", Make<TierInfo>);
   lists.materialInfoList = loader.Load("materials.json", Make<MaterialInfo>);
@@ -417,6 +375,7 @@ Configuration Configuration::Load(const ReadFile& readFile) {
   lists.victimBeeInfoList = loader.Load("victim-bees.json", Make<GameVictimBeeInfo>);
   lists.windInfoList = loader.Load("winds.json", Make<GameWindInfo>);
   lists.gameStageInfoList = loader.Load("stages.json", Make<GameStageInfo>);
+  CheckConfiguration(lists, loader);
   return lists;
 }
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "Engine/Scene/Catalog.h"
+#include "Game/ConfigInfos/ItemInfos.h"
 
 namespace dizerod {
 
@@ -17,6 +17,10 @@ const RecordReader::Json* RecordReader::Take(const char* field) {
 
 void RecordReader::Fail(const std::string& field, const std::string& problem) const {
   throw Error("{}, field '{}{}': {}", record, path, field, problem);
+}
+
+void RecordReader::AtMost(const char* field, size_t count, size_t limit, const char* what) const {
+  if (count > limit) Fail(field, fmt::format("there is room for {} {}, not {}", limit, what, count));
 }
 
 void RecordReader::RejectUnread() const {
@@ -34,9 +38,10 @@ void RecordReader::OneOf(const char* field, std::string& value, std::span<const 
   }
 }
 
-void RecordReader::TemplateAddress(const char* field, std::string& address) {
-  Required(field, address);
-  if (!Catalog::Current().Has(address)) Fail(field, fmt::format("there is no template '{}'", address));
+void RecordReader::MaterialKey(const char* field, std::string& key, bool isRequired) {
+  OneOf(field, key, Materials::Key::All, isRequired);
+  const MaterialInfo* material = nullptr;
+  (*this)(field, material);
 }
 
 void RecordReader::Convert(const Json& json, const std::string& field, bool& value) const {

@@ -7,6 +7,8 @@
 #include "Engine/Animation/Curve.h"
 #include "Engine/Core/Color.h"
 #include "Engine/Graphics/Sprite.h"
+#include "Engine/Scene/Catalog.h"
+#include "Engine/Scene/Scene.h"
 #include "KivConfig/ConfigInfoList.h"
 
 namespace dizerod {
@@ -21,9 +23,24 @@ class RecordReader {
 
   RecordReader(const Json& object, std::string record, const Known& known, std::string path = "");
 
+  // A number must not be negative, unless it is read with `Signed`.
   template <class T>
   void operator()(const char* field, T& value) {
+    Signed(field, value);
+    if constexpr (std::is_signed_v<T>) {
+      if (value < 0) Fail(field, "must not be negative");
+    }
+  }
+
+  template <class T>
+  void Signed(const char* field, T& value) {
     if (const Json* json = Take(field)) Convert(*json, field, value);
+  }
+
+  template <class T>
+  void Positive(const char* field, T& value) {
+    Signed(field, value);
+    if (value <= 0) Fail(field, "must be above 0");
   }
 
   template <class T>
@@ -34,7 +51,19 @@ class RecordReader {
 
   void OneOf(const char* field, std::string& value, std::span<const char* const> allowed,
              bool isRequired = true);
-  void TemplateAddress(const char* field, std::string& address);
+  // One of Materials::Key, which also has its record.
+  void MaterialKey(const char* field, std::string& key, bool isRequired = true);
+
+  // Only building a template tells what it is.
+  template <class T>
+  void TemplateAddress(const char* field, std::string& address) {
+    Required(field, address);
+    if (!Catalog::Current().Has(address)) Fail(field, fmt::format("there is no template '{}'", address));
+    Node& shelf = Scene::Current().Root().AddChild({.active = false});
+    const bool isRightKind = Catalog::Current().Instantiate(address, shelf).Get<T>() != nullptr;
+    shelf.Destroy();
+    if (!isRightKind) Fail(field, fmt::format("template '{}' is no {}", address, TypeName(typeid(T))));
+  }
 
   template <class Enum>
   void Named(const char* field, Enum& value, std::initializer_list<const char*> names) {
@@ -43,6 +72,8 @@ class RecordReader {
     value = static_cast<Enum>(std::find(names.begin(), names.end(), name) - names.begin());
   }
 
+  // For what a layout has only so much room for.
+  void AtMost(const char* field, size_t count, size_t limit, const char* what) const;
   void RejectUnread() const;
   [[noreturn]] void Fail(const std::string& field, const std::string& problem) const;
 

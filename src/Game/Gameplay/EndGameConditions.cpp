@@ -7,20 +7,7 @@ namespace dizerod {
 
 bool CollectMaterialEndGameCondition::HasAchievedCondition(const GameplaySimulation& simulation) const {
   if (data.waitTimeOut && simulation.HasTimer() && !simulation.HasTimerFinished()) return false;
-  const int score = simulation.GetScore(data.materialKey);
-  switch (data.materialAmountMode) {
-    case MaterialAmountMode::Less:
-      return score < data.materialAmount;
-    case MaterialAmountMode::Bigger:
-      return score > data.materialAmount;
-    case MaterialAmountMode::Equals:
-      return score == data.materialAmount;
-    case MaterialAmountMode::EqualsOrLess:
-      return score <= data.materialAmount;
-    case MaterialAmountMode::EqualsOrBigger:
-      return score >= data.materialAmount;
-  }
-  return false;
+  return data.IsMetBy(simulation.GetScore(data.materialKey));
 }
 
 bool KillEnemyBeeEndGameCondition::IsAchievedBy(const GameEvent& event) const {

@@ -1,4 +1,5 @@
 #include "Engine/Graphics/ParticleSystem.h"
+#include "Game/Constants/LayoutLimits.h"
 #include "Game/Layouts/Catalogue.h"
 #include "Game/Layouts/Kit.h"
 #include "Game/UI/Screens/Gameplay/GameplayResultScreen.h"
@@ -10,7 +11,6 @@ namespace {
 
 using namespace Theme;
 
-constexpr int kAnswerRows = 3;
 constexpr Vec2 kLargeBubble{1560, 380};
 
 SituationTalkOption AddAnswerRow(Node& list, int index) {
@@ -51,7 +51,7 @@ void BuildSituationScreen(Node& root, SituationScreen& screen) {
   screen.playerBeeSpeechBubble = &AddPlayerBubble(root, {.position = {405, -45}, .size = {880, 270}});
 
   Node& list = root.AddChild({.name = "options", .position = {-455, 20}});
-  for (int i = 0; i < kAnswerRows; ++i) screen.talkOptions.push_back(AddAnswerRow(list, i));
+  for (int i = 0; i < LayoutLimits::AnswerRows; ++i) screen.talkOptions.push_back(AddAnswerRow(list, i));
   screen.talkOptionsAnimator = &AddSlideIn(list);
 
   screen.confirmChoiceText =

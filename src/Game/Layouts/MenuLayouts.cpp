@@ -1,3 +1,4 @@
+#include "Game/Constants/LayoutLimits.h"
 #include "Game/Layouts/Catalogue.h"
 #include "Game/Layouts/Kit.h"
 #include "Game/UI/General/MenuWidgets.h"
@@ -10,7 +11,7 @@ namespace {
 using namespace Theme;
 
 // The clearings of the map's picture.
-constexpr std::array<Vec2, 6> kStagePositions{
+constexpr std::array<Vec2, LayoutLimits::MapPlaces> kStagePositions{
     {{-600, -40}, {-370, 220}, {-120, -70}, {130, 220}, {380, -70}, {640, 200}}};
 
 void BuildLogoScreen(Node& root, LogoScreen& screen) {

@@ -1,3 +1,4 @@
+#include "Game/Constants/LayoutLimits.h"
 #include "Game/Layouts/Catalogue.h"
 #include "Game/Layouts/Kit.h"
 #include "Game/UI/Popups/CraftingPopups.h"
@@ -12,7 +13,6 @@ namespace {
 using namespace Theme;
 
 constexpr Vec2 kLargePopup{1400, 740};
-constexpr int kEquipmentSlots = 3;
 constexpr int kIngredientViews = 3;
 
 void BuildBeeTalkPopup(Node& root, BeeTalkPopup& popup) {
@@ -60,7 +60,7 @@ void BuildSelectPlayerEquipmentPopup(Node& root, SelectPlayerEquipmentPopup& pop
   Node& side = content.AddChild({.anchor = Anchors::RightEdge, .size = {600, 0}});
   AddLabel(side, "O que a Zunira vai levar?", kLabel,
            {.anchor = Anchors::TopEdge, .position = {0, -30}, .size = {0, 70}});
-  for (int i = 0; i < kEquipmentSlots; ++i) {
+  for (int i = 0; i < LayoutLimits::EquipmentSlots; ++i) {
     popup.slots.push_back(&AddEquipmentSlot(side, {.name = "slot" + std::to_string(i + 1),
                                                    .position = {static_cast<float>(i - 1) * 196, 60},
                                                    .size = {190, 190}}));

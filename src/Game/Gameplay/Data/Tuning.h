@@ -114,6 +114,8 @@ struct CollectMaterialEndGameConditionData {
   std::string materialKey;
   int materialAmount = 0;
   MaterialAmountMode materialAmountMode = MaterialAmountMode::Less;
+
+  bool IsMetBy(int score) const;
 };
 
 struct VictimBeeDieEndGameConditionData {

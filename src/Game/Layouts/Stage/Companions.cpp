@@ -1,4 +1,6 @@
 #include "Engine/Animation/Animator.h"
+#include "Engine/Core/Device.h"
+#include "Game/Constants/LayoutLimits.h"
 #include "Game/Gameplay/Bees/GameSadBee.h"
 #include "Game/Gameplay/Bees/GameVictimBee.h"
 #include "Game/Gameplay/Bees/MovementPath.h"
@@ -13,8 +15,11 @@ namespace {
 
 // Behind Zunira's starting place, so that she can shield her.
 void BuildVictimBee(Node& root) {
+  constexpr float kFirstX = kZuniraStartX - 220;
+  constexpr float kSpacing = 130;
+  static_assert(kFirstX - kSpacing * (LayoutLimits::VictimBees - 1) > -kReferenceResolution.x / 2);
   auto& victim = root.Add<GameVictimBee>();
-  root.position = {-620 - 130 * EarlierOfKind<GameVictimBee>(root), 40};
+  root.position = {kFirstX - kSpacing * EarlierOfKind<GameVictimBee>(root), 40};
   AddTrigger(root, root, ContactLayer::Victim, {.radius = 46});
   AddBee(root, "companion");
   victim.healthBar = &AddActorBar(root, {0, 98}, 130, kBarGreen);

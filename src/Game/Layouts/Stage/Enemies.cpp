@@ -1,4 +1,5 @@
 #include "Engine/UI/Layouts.h"
+#include "Game/Constants/LayoutLimits.h"
 #include "Game/Gameplay/Enemies/GameEnemyBeeBoss.h"
 #include "Game/Gameplay/Enemies/GameEnemyBeeCollector.h"
 #include "Game/Gameplay/Enemies/GameEnemyBeeShooter.h"
@@ -18,12 +19,11 @@ void BuildCollector(Node& root) {
 }
 
 void AddLifePips(Node& root, GameEnemyBeeShooter& shooter) {
-  constexpr int kPips = 10;
   Node& row = root.AddChild({.name = "life", .position = {0, 108}});
   row.drawOrder = kSignOrder;
   row.Add<StackLayout>(StackLayout::Settings{
       .axis = StackLayout::Axis::Horizontal, .spacing = -3, .fitWidth = true, .fitHeight = true});
-  for (int i = 0; i < kPips; ++i) {
+  for (int i = 0; i < LayoutLimits::LifePips; ++i) {
     shooter.lifeFillSprites.push_back(&AddImage(row, "shooter/pip-full").GetNode());
     shooter.lifeEmptySprites.push_back(&AddImage(row, "shooter/pip-empty").GetNode());
   }
@@ -31,8 +31,11 @@ void AddLifePips(Node& root, GameEnemyBeeShooter& shooter) {
 
 // Shooters all line up with the same target, so in one column they would hide each other.
 void BuildShooter(Node& root) {
+  constexpr float kFirstX = 680;
+  constexpr float kSpacing = 190;
+  static_assert(kFirstX - kSpacing * (LayoutLimits::Shooters - 1) > kZuniraStartX);
   auto& shooter = root.Add<GameEnemyBeeShooter>();
-  root.position.x = 680 - 190 * EarlierOfKind<GameEnemyBeeShooter>(root);
+  root.position.x = kFirstX - kSpacing * EarlierOfKind<GameEnemyBeeShooter>(root);
   AddTrigger(root, root, ContactLayer::Fighter, {.radius = 60});
   AddBee(root, "shooter", 0.11f);
   AddLifePips(root, shooter);

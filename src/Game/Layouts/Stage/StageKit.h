@@ -14,6 +14,8 @@ namespace dizerod::StageLayouts {
 // The bees are painted larger than they fly.
 inline constexpr float kBeeScale = 0.8f;
 
+inline constexpr float kZuniraStartX = -400;
+
 // What is drawn over all the actors, back to front. No button may hide a warning.
 inline constexpr int kSignOrder = 1;
 inline constexpr int kBarOrder = 2;

@@ -97,7 +97,7 @@ void AddEquipment(GameBee& bee, const BeeFigure& figure, const Node& world) {
 }  // namespace
 
 void AddZunira(Node& world, GameplaySimulation& simulation) {
-  Node& node = world.AddChild({.name = "bee", .position = {-400, 0}});
+  Node& node = world.AddChild({.name = "bee", .position = {kZuniraStartX, 0}});
   auto& bee = node.Add<GameBee>();
   simulation.bee = &bee;
   bee.gameplayArea = simulation.gameplayArea;
