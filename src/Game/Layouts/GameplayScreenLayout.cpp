@@ -1,5 +1,6 @@
 #include "Game/Layouts/Catalogue.h"
 #include "Game/Layouts/Kit.h"
+#include "Game/Layouts/Stage/StageKit.h"
 #include "Game/UI/Screens/Gameplay/GameplayScreen.h"
 
 namespace dizerod {
@@ -8,6 +9,25 @@ namespace {
 using namespace Theme;
 
 constexpr int kScoreSlots = 6;
+
+// Behind the actors during play, like every control, and in front of the dimming while a bee speaks.
+class InFrontWhileStopped : public Script {
+ public:
+  explicit InFrontWhileStopped(const GameplaySimulation& simulation) : simulation(&simulation) {}
+
+ private:
+  void OnLayout() override {
+    GetNode().drawOrder = simulation->IsRunning() ? 0 : StageLayouts::kOverStageOrder;
+  }
+
+  const GameplaySimulation* simulation;
+};
+
+Node& AddOverStage(Node& root, std::string name = "") {
+  Node& node = root.AddChild(Placement::Fill(std::move(name)));
+  node.drawOrder = StageLayouts::kOverStageOrder;
+  return node;
+}
 
 // A dimmed screen with a bee speaking on it. It takes the touches, so that reading does not steer.
 NpcBeeSpeechBubble& AddSpeechOverStage(Node& group) {
@@ -40,21 +60,23 @@ void AddCountdown(Node& hud, GameplayScreen& screen) {
 }
 
 void BuildGameplayScreen(Node& root, GameplayScreen& screen) {
+  root.isSortingRoot = true;
   screen.simulation = &Template<GameplaySimulation>().Instantiate(root);
   Node& hud = AddSafeArea(root);
   AddScoreSlots(hud, screen);
   AddCountdown(hud, screen);
 
-  Node& briefing = root.AddChild(Placement::Fill("goals"));
+  Node& briefing = AddOverStage(root, "goals");
   screen.goalsView = &briefing.Add<GameplayGoalsView>();
   screen.goalsView->npcBeeSpeechBubble = &AddSpeechOverStage(briefing);
   screen.goalsView->playButton = &AddTextButton(
       briefing, "Voar!", {.name = "playButton", .position = {270, -250}, .scale = {1.15f, 1.15f}});
 
-  screen.npcBeeSpeechBubbleGroup = &root.AddChild(Placement::Fill("sadBeeMessage"));
+  screen.npcBeeSpeechBubbleGroup = &AddOverStage(root, "sadBeeMessage");
   screen.npcBeeSpeechBubble = &AddSpeechOverStage(*screen.npcBeeSpeechBubbleGroup);
   screen.closeButton = &AddCloseButton(AddSafeArea(root), Pinned("", Anchors::TopRight));
-  AddCurtain(root);
+  screen.closeButton->GetNode().Add<InFrontWhileStopped>(*screen.simulation);
+  AddCurtain(AddOverStage(root));
 
   screen.soundTakeDamage = AudioClip("take-damage");
   screen.soundShieldBroken = AudioClip("shield-broken");

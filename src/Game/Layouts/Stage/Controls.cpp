@@ -43,7 +43,7 @@ JoystickSwipe& AddSwipe(Node& root) {
   return joystick;
 }
 
-// The corner itself belongs to the screen's close button. A plate would hide the shooters that pass here.
+// The corner itself belongs to the screen's close button.
 void AddJoystickButton(Node& hud, GameJoystickSelector& selector) {
   Node& button = AddTouchArea(hud, {.name = "changeJoystickButton",
                                     .anchor = Anchors::TopRight,
@@ -92,7 +92,6 @@ void AddControls(Node& root, GameplaySimulation& simulation) {
   selector.joysticks = {&AddStick(root), &AddSwipe(root)};
 
   Node& hud = AddSafeArea(root);
-  hud.drawOrder = kHudOrder;
   AddJoystickButton(hud, selector);
   AddShootButton(hud, simulation);
   simulation.energyBar = &AddEnergyBar(hud);

@@ -16,11 +16,14 @@ inline constexpr float kBeeScale = 0.8f;
 
 inline constexpr float kZuniraStartX = -400;
 
-// What is drawn over all the actors, back to front. No button may hide a warning.
-inline constexpr int kSignOrder = 1;
-inline constexpr int kBarOrder = 2;
-inline constexpr int kHudOrder = 3;
-inline constexpr int kWarningOrder = 4;
+// What is drawn over the meadow and the controls, back to front. The field reaches every corner of a
+// wide screen, so the actors pass in front of the controls, which would otherwise hide them.
+inline constexpr int kActorOrder = 1;
+inline constexpr int kZuniraOrder = 2;
+inline constexpr int kSignOrder = 3;
+inline constexpr int kBarOrder = 4;
+inline constexpr int kWarningOrder = 5;
+inline constexpr int kOverStageOrder = 6;
 
 inline constexpr Color kBarGreen = Color::Hex(0x8FE060);
 inline constexpr Color kBarHoney = Color::Hex(0xFFD23F);

@@ -37,10 +37,16 @@ GameCamera& AddCamera(Node& world, const GameplayArea& area) {
   return camera;
 }
 
+Node& AddActorParent(Node& world, std::string name) {
+  Node& parent = world.AddChild({.name = std::move(name)});
+  parent.drawOrder = kActorOrder;
+  return parent;
+}
+
 void AddProjectilesAndBullets(Node& world, GameplaySimulation& simulation) {
   Node& pool = world.AddChild({.name = "pool", .active = false});
-  Node& projectiles = world.AddChild({.name = "projectiles"});
-  Node& bullets = world.AddChild({.name = "bullets"});
+  Node& projectiles = AddActorParent(world, "projectiles");
+  Node& bullets = AddActorParent(world, "bullets");
   simulation.bulletPool = &bullets.Add<BulletPool>(simulation, pool, bullets);
   simulation.bulletPool->templateBulletStun = {"Bullet/stun"};
   simulation.bulletPool->templateBulletDamage = {"Bullet/boss"};
@@ -51,7 +57,6 @@ void AddProjectilesAndBullets(Node& world, GameplaySimulation& simulation) {
 // Back to front.
 void BuildStage(Node& root) {
   root.StretchOverParent();
-  root.isSortingRoot = true;
   auto& simulation = root.Add<GameplaySimulation>();
   Node& world = root.AddChild({.name = "world"});
   simulation.gameplayArea = &AddArea(world);
@@ -59,9 +64,9 @@ void BuildStage(Node& root) {
   AddMeadow(world, simulation.camera->GetNode(), simulation);
   AddWind(world, simulation);
   AddSadBeePaths(world, simulation);
-  simulation.parentSadBee = &world.AddChild({.name = "sadBees"});
-  simulation.parentVictimBee = &world.AddChild({.name = "victimBees"});
-  simulation.parentEnemyBee = &world.AddChild({.name = "enemyBees"});
+  simulation.parentSadBee = &AddActorParent(world, "sadBees");
+  simulation.parentVictimBee = &AddActorParent(world, "victimBees");
+  simulation.parentEnemyBee = &AddActorParent(world, "enemyBees");
   AddZunira(world, simulation);
   AddProjectilesAndBullets(world, simulation);
   Node& indicators = world.AddChild({.name = "indicators"});

@@ -98,6 +98,7 @@ void AddEquipment(GameBee& bee, const BeeFigure& figure, const Node& world) {
 
 void AddZunira(Node& world, GameplaySimulation& simulation) {
   Node& node = world.AddChild({.name = "bee", .position = {kZuniraStartX, 0}});
+  node.drawOrder = kZuniraOrder;
   auto& bee = node.Add<GameBee>();
   simulation.bee = &bee;
   bee.gameplayArea = simulation.gameplayArea;
