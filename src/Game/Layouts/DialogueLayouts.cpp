@@ -55,12 +55,13 @@ void BuildSituationScreen(Node& root, SituationScreen& screen) {
   screen.talkOptionsAnimator = &AddSlideIn(list);
 
   screen.confirmChoiceText =
-      &AddImage(root, "ui/tip", {.position = {270, -240}, .size = {600, 84}}).GetNode();
+      &AddImage(root, "ui/tip", {.position = {238, -240}, .size = {576, 84}}).GetNode();
   AddLabel(*screen.confirmChoiceText, "Toque de novo para confirmar", {.size = 36, .color = kCream},
            Placement::Fill("", {.bottom = 6}));
 
   Node& safeArea = AddSafeArea(root);
-  screen.talkContinueButton = &AddContinueButton(safeArea, "talkContinueButton");
+  screen.talkContinueButton =
+      &AddContinueButton(safeArea, Pinned("talkContinueButton", Anchors::BottomRight));
   screen.closeButton = &AddCloseButton(safeArea, Pinned("", Anchors::TopRight));
   AddCurtain(root);
 }
@@ -69,7 +70,7 @@ void BuildSituationFeedbackScreen(Node& root, SituationFeedbackScreen& screen) {
   AddBackdrop(root, "scenes/dialogue");
   screen.npcBeeSpeechBubble = &AddNpcBubble(root, {.position = {0, 30}, .size = kLargeBubble});
   Node& safeArea = AddSafeArea(root);
-  screen.continueButton = &AddContinueButton(safeArea, "continueButton");
+  screen.continueButton = &AddContinueButton(safeArea, Pinned("continueButton", Anchors::BottomRight));
   AddCloseButton(safeArea, Pinned("", Anchors::TopRight));
 }
 

@@ -134,8 +134,8 @@ SmartButton& AddTextButton(Node& parent, const std::string& message, Placement p
   return button;
 }
 
-SmartButton& AddContinueButton(Node& safeArea, const std::string& name) {
-  return AddTextButton(safeArea, "Continuar", Pinned(name, Anchors::BottomRight), ButtonTypes::Secondary);
+SmartButton& AddContinueButton(Node& parent, const Placement& placement) {
+  return AddTextButton(parent, "Continuar", placement, ButtonTypes::Secondary);
 }
 
 SimpleButton& AddRoundButton(Node& parent, const Sprite& icon, Placement placement) {

@@ -55,8 +55,7 @@ Node& AddFlyingBee(Node& parent, const std::string& folder, const Placement& pla
 SimpleButton& AddButton(Node& parent, const Placement& placement, Node*& face);
 SmartButton& AddTextButton(Node& parent, const std::string& message, Placement placement,
                            const std::string& type = ButtonTypes::Primary);
-// Bottom right, where every screen has it.
-SmartButton& AddContinueButton(Node& safeArea, const std::string& name);
+SmartButton& AddContinueButton(Node& parent, const Placement& placement);
 SimpleButton& AddRoundButton(Node& parent, const Sprite& icon, Placement placement);
 SimpleButton& AddMenuButton(Node& parent, const Sprite& icon, const std::string& caption,
                             Placement placement);

@@ -66,10 +66,10 @@ PlayerBeeSpeechBubble& AddPlayerBubble(Node& parent, const Placement& placement)
   Node& bubble = face->AddChild(Placement::Fill());
   AddBubbleBody(bubble, true);
   speech.messageText = &AddSpokenLabel(bubble, kSpeech, Placement::Fill("", kSpeechMargin));
-  Node& check =
-      AddImage(bubble, "icons/check", {.anchor = Anchors::TopRight, .position = {22, 30}, .size = {84, 84}})
-          .GetNode();
-  check.alpha = 0;
+  // It asks for a tap, and says nothing of whether the answer is a good one.
+  Node& hand = AddImage(bubble, "ui/tap", {.anchor = Anchors::BottomRight, .position = {44, -52}}).GetNode();
+  BlockTouches(hand);
+  hand.alpha = 0;
 
   const Curve breath = Curve::Swing(1, 1.035f, 1);
   const Curve bounce{{0, 1}, {0.1f, 0.93f}, {0.22f, 1.05f}, {0.34f, 1}};
@@ -79,7 +79,7 @@ PlayerBeeSpeechBubble& AddPlayerBubble(Node& parent, const Placement& placement)
                          .loop = true,
                          .tracks = {{&bubble.scale.x, breath},
                                     {&bubble.scale.y, breath},
-                                    {&check.alpha, Curve::Constant(1)}}},
+                                    {&hand.alpha, Curve::Constant(1)}}},
                         {.name = "Click", .tracks = {{&bubble.scale.x, bounce}, {&bubble.scale.y, bounce}}}},
       std::vector<Animator::Transition>{{.to = "Click", .parameter = "click"},
                                         {.to = "Waiting", .parameter = "scale-loop"},

@@ -22,7 +22,7 @@ void BuildLogoScreen(Node& root, LogoScreen& screen) {
 
   screen.playButton = &AddTextButton(
       root, "JOGAR",
-      {.name = "playButton", .position = {0, -270}, .size = {400, 120}, .scale = {1.25f, 1.25f}});
+      {.name = "playButton", .position = {0, -160}, .size = {400, 120}, .scale = {1.25f, 1.25f}});
   Pulse(screen.playButton->Text().GetNode());
   Node& safeArea = AddSafeArea(root);
   screen.websiteButton =
@@ -81,16 +81,20 @@ SelectStageButton& AddStageButton(Node& parent, int number, Vec2 position) {
   button.recipesContainer = &root.AddChild({.position = {0, -142}});
   for (int i = 0; i < 3; ++i) {
     const auto side = static_cast<float>(i - 1);
-    Node& starSlot = AddImage(*button.starsContainer, "ui/star-empty",
-                              {.position = {side * 68, 14 - std::abs(side) * 18}, .rotation = side * -14})
-                         .GetNode();
+    Node& starSlot =
+        AddImage(
+            *button.starsContainer, "ui/star-empty",
+            {.position = {side * 58, 8 - std::abs(side) * 22}, .scale = Vec2(0.85f), .rotation = side * -14})
+            .GetNode();
     Node& recipeSlot =
         button.recipesContainer->AddChild({.name = fmt::format("stage{}Recipe{}", number, i + 1),
                                            .position = {side * 100, std::abs(side) * 14},
                                            .size = {100, 100}});
-    AddImage(recipeSlot, "ui/recipe-slot");
+    // Closer together than their touch areas, to keep clear of the neighbours' stars.
+    Node& mark = AddImage(recipeSlot, "ui/recipe-slot", {.position = {side * -28, 10}, .scale = Vec2(0.88f)})
+                     .GetNode();
     button.difficultyViews[i] = {.star = &AddImage(starSlot, "ui/star").GetNode(),
-                                 .recipe = &AddImage(recipeSlot, "ui/recipe-owned").GetNode(),
+                                 .recipe = &AddImage(mark, "ui/recipe-owned").GetNode(),
                                  .recipeEmpty = &recipeSlot};
   }
   AddMarker(root, button);

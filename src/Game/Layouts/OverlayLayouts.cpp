@@ -28,12 +28,13 @@ void BuildTipScreen(Node& root, TipScreen& screen) {
   screen.alertTip = AddTip<AlertTip>(root, {.name = "alertTip", .position = {0, 150}}, 46, 1300);
 }
 
+// It comes up over the stage and the map, so it keeps out of the corner of the shoot and crafting buttons.
 void BuildFeedbackScreen(Node& root, FeedbackScreen& screen) {
-  screen.continueButton = &AddContinueButton(AddSafeArea(root), "continueButton");
+  screen.continueButton = &AddContinueButton(root, {.name = "continueButton", .position = {270, -310}});
 }
 
-void AddMessageBox(Node& root, OnboardingScreen& screen) {
-  Node& box = AddImage(root, "ui/bubble", {.name = "tutorialMessage", .size = {860, 0}}).GetNode();
+void AddMessageBox(Node& parent, OnboardingScreen& screen) {
+  Node& box = AddImage(parent, "ui/bubble", {.name = "tutorialMessage", .size = {860, 0}}).GetNode();
   box.Add<StackLayout>(
       StackLayout::Settings{.padding = {44, 16, 44, 30}, .stretch = true, .fitHeight = true});
   screen.messageContainer = &box;
@@ -53,7 +54,8 @@ void BuildOnboardingScreen(Node& root, OnboardingScreen& screen) {
   BlockTouches(*screen.touchBlocker);
   screen.overlayImage = &AddImage(root, {}, Placement::Fill(), kCocoa.WithAlpha(0.55f)).GetNode();
   screen.arrowTargetParent = &root.AddChild({.name = "arrowTarget"});
-  AddMessageBox(root, screen);
+  // Raised, so that the lowest message leaves room for the continue button.
+  AddMessageBox(root.AddChild({.position = {0, 90}}), screen);
 
   const Sprite arrow = "ui/arrow";
   screen.arrow = &root.AddChild({.name = "arrow", .size = arrow.Size()});
