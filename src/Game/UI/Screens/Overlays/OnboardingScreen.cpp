@@ -8,13 +8,16 @@ namespace {
 
 constexpr Vec2 kArrowOffset{20, -4};
 
-// Leaves an empty node of the same placement behind, so that a grid keeps the cell's place.
-Undoer Lift(Node& target, Node& newParent) {
+// An empty node of the same placement, so that a grid keeps a cell's place.
+Node& AddPlaceholder(const Node& target) {
   Node& placeholder = target.Parent()->AddChild(
       {.anchor = target.anchor, .position = target.position, .size = target.size, .pivot = target.pivot});
   placeholder.SetSiblingIndex(target.SiblingIndex());
-  target.SetParentKeepingWorldPosition(newParent);
+  return placeholder;
+}
 
+Undoer Lift(Node& target, Node& placeholder, Node& newParent) {
+  target.SetParentKeepingWorldPosition(newParent);
   return Undoer([target = Ref(target), placeholder = Ref(placeholder)] {
     if (!placeholder.IsAlive()) return target->Destroy();
     target->SetParent(*placeholder->Parent());
@@ -58,22 +61,31 @@ Task<> OnboardingScreen::WaitContinueClick(const CancellationToken& token) {
   return Provider::Instance().FeedbackScreen().WaitContinueClick(token);
 }
 
-OnboardingScreen::ArrowTargetRestorer OnboardingScreen::ShowArrow(Node& target,
-                                                                  ArrowPosition position) const {
+OnboardingScreen::ArrowTargetRestorer OnboardingScreen::ShowArrow(Node& target, ArrowPosition position) {
   // A screen that was only just shown has not been laid out yet.
   if (auto* screen = target.GetInParents<UIScreen>()) screen->GetNode().UpdateLayout();
 
-  const float side = position == ArrowPosition::Left ? -1 : 1;
   arrow->SetActive(true);
-  arrow->SetWorldPosition(target.WorldRect().Center());
-  arrow->position +=
-      Vec2{side * ((target.WorldRect().Width() + arrow->Size().x) / 2 + kArrowOffset.x), kArrowOffset.y};
-  arrow->scale = {-side, 1};
-  return Lift(target, *arrowTargetParent);
+  arrow->scale.x = position == ArrowPosition::Left ? 1 : -1;
+  Node& placeholder = AddPlaceholder(target);
+  lifted = target;
+  liftedPlace = placeholder;
+  ArrowTargetRestorer restorer = Lift(target, placeholder, *arrowTargetParent);
+  FollowLiftedPlace();
+  return restorer;
+}
+
+void OnboardingScreen::FollowLiftedPlace() const {
+  Node* target = lifted.Get();
+  if (!target || !liftedPlace.Get()) return;
+  target->SetWorldPosition(liftedPlace.Get()->WorldPosition());
+  const Rect rect = target->WorldRect();
+  const float distance = (rect.Width() + arrow->Size().x) / 2 + kArrowOffset.x;
+  arrow->SetWorldPosition(rect.Center() + Vec2{-arrow->scale.x * distance, kArrowOffset.y});
 }
 
 Task<> OnboardingScreen::ShowArrowToClick(Ref<SimpleButton> button, CancellationToken token,
-                                          ArrowPosition position) const {
+                                          ArrowPosition position) {
   const ArrowTargetRestorer restorer = ShowArrow(button->GetNode(), position);
   co_await button->OnClick().Wait(token);
 }

@@ -41,15 +41,20 @@ class OnboardingScreen : public UIFullScreen {
   Task<> ShowMessage(const Message& message, const CancellationToken& token) const;
   static Task<> WaitContinueClick(const CancellationToken& token);
 
-  // Lifts the target above the blocker. Its place is held, and it returns to it.
-  ArrowTargetRestorer ShowArrow(Node& target, ArrowPosition position = ArrowPosition::Left) const;
+  // Lifts the target above the blocker. Its place is held: it moves with it, and returns to it.
+  ArrowTargetRestorer ShowArrow(Node& target, ArrowPosition position = ArrowPosition::Left);
   // The arrow stays after the click.
   Task<> ShowArrowToClick(Ref<SimpleButton> button, CancellationToken token,
-                          ArrowPosition position = ArrowPosition::Left) const;
+                          ArrowPosition position = ArrowPosition::Left);
 
  private:
   Task<> OnInitialize(CancellationToken token) override;
+  void OnLayout() override { FollowLiftedPlace(); }
   TouchRestorer SetTouchBlocked(bool isBlocked);
+  void FollowLiftedPlace() const;
+
+  WeakRef<Node> lifted;
+  WeakRef<Node> liftedPlace;
 };
 
 }  // namespace dizerod
