@@ -46,6 +46,7 @@ class ReusableGridScroll : public Script {
     Layout(cellCount, resetScrollPosition);
   }
 
+  int NumberOfCells() const { return numberOfCells; }
   // The cell that shows an item now, if any.
   template <class T>
   T* TryGetCellView(int dataIndex) const {

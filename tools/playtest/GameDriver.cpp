@@ -1,6 +1,9 @@
 #include "GameDriver.h"
 
+#include <set>
+
 #include "Engine/UI/ScrollArea.h"
+#include "Game/UI/Flows/ProviderFlow.h"
 #include "Game/UI/Screens/Gameplay/GameplayScreen.h"
 #include "Game/UI/Utils/Navigation.h"
 #include "SceneSearch.h"
@@ -13,6 +16,24 @@ constexpr int kPatienceFrames = 20 * kFramesPerSecond;
 
 int Frames(float seconds) {
   return static_cast<int>(std::lround(seconds * kFramesPerSecond));
+}
+
+// With one of everything that flies by caught, and every sad bee healed.
+std::vector<RewardData> MostRewards(const GameStageInfo& level, bool isCorrectTalkOption) {
+  std::set<std::string> materials;
+  for (const auto& entry : level.stageProjectileInfos) materials.insert(entry.projectileInfo->materialKey);
+  for (const auto& entry : level.stageOneTimeProjectileInfos)
+    materials.insert(entry.projectileInfo->materialKey);
+  materials.erase("");
+
+  std::vector<RewardData> rewards;
+  for (const std::string& key : materials) rewards.push_back({Items::Category::Material, key, 1});
+  for (const RewardInfo& gift : level.sadBees.helpSadBeeRewards) {
+    if (!materials.contains(gift.item->key)) rewards.push_back(gift.ToData());
+  }
+  for (const RewardInfo& reward : level.GetRewardInfos(isCorrectTalkOption))
+    rewards.push_back(reward.ToData());
+  return rewards;
 }
 
 }  // namespace
@@ -157,6 +178,18 @@ void GameDriver::Monkey(int frames) {
   }
   engine->input.CancelAllTouches();
   Step();
+}
+
+void GameDriver::ShowFullestRewards() const {
+  std::vector<RewardData> fullest;
+  for (const GameStageInfo* level : Provider::Instance().Repository().gameStage.GetAll()) {
+    for (const bool isCorrectTalkOption : {true, false}) {
+      std::vector<RewardData> rewards = MostRewards(*level, isCorrectTalkOption);
+      if (rewards.size() > fullest.size()) fullest = std::move(rewards);
+    }
+  }
+  Provider::Instance().Flow().Reward().ShowRewardsPopupOnly(fullest).Forget();
+  ExpectScreen("RewardsPopup");
 }
 
 }  // namespace dizerod

@@ -40,6 +40,8 @@ class GameDriver {
   // Until the stage ends or stops for a message, or for at most so many seconds.
   void Fly(Autopilot::Style style = Autopilot::Style::Play, float seconds = 600);
   void Monkey(int frames);
+  // The rewards popup of the level that can give the most.
+  void ShowFullestRewards() const;
 
  private:
   void Touch(TouchPhase phase, Vec2 position) const;

@@ -116,6 +116,7 @@ class Playtest {
            seconds.empty() ? driver->Fly() : driver->Fly(Autopilot::Style::Play, std::stof(seconds));
          }},
         {"monkey", [&](Argument frames) { driver->Monkey(std::stoi(frames)); }},
+        {"show rewards", [&](Argument) { driver->ShowFullestRewards(); }},
         {"shot",
          [&](Argument file) { window->GetRenderer().SavePng(driver->GetEngine().display.List(), file); }},
     };

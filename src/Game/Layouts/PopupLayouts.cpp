@@ -76,12 +76,33 @@ void BuildPlayerItemListPopup(Node& root, PlayerItemListPopup& popup) {
       &AddItemList(AddPopupFrame(root, "Inventário", kLargePopup).content, Placement::Fill(), ItemGrid(6));
 }
 
+// Sizes a panel to the cells of the grid inside it, from the size that it was built with up to a large popup.
+class FitToCells : public Script {
+ public:
+  explicit FitToCells(const ReusableGridScroll& scroll) : scroll(&scroll) {}
+
+ private:
+  void OnCreate() override { smallest = GetNode().size; }
+  void OnLayout() override {
+    const GridLayout::Settings& grid = scroll->gridLayout->settings;
+    const int count = scroll->NumberOfCells();
+    const Vec2 cells{std::min(count, grid.columns), (count + grid.columns - 1) / grid.columns};
+    const Vec2 growth = glm::max(cells - kRoomFor, 0.0f) * (grid.cellSize + grid.spacing);
+    GetNode().size = glm::min(smallest + growth, kLargePopup);
+  }
+
+  static constexpr Vec2 kRoomFor{4, 1};
+  const ReusableGridScroll* scroll;
+  Vec2 smallest;
+};
+
 void BuildRewardsPopup(Node& root, RewardsPopup& popup) {
-  Node& content = AddPopupFrame(root, "Você ganhou!", {1400, 560}).content;
+  Node& content = AddPopupFrame(root, "Você ganhou!", {1000, 544}).content;
   GridLayout::Settings grid = ItemGrid(6);
-  grid.padding.top = 30;
+  grid.padding = {.left = 16, .top = 24};
   grid.centerLastRow = true;
   popup.itemListView = &AddItemList(content, Placement::Fill("", {.bottom = 136}), grid);
+  content.Parent()->Add<FitToCells>(*popup.itemListView->scroll);
   SmartButton& ok =
       AddTextButton(content, "Oba!", {.name = "okButton", .anchor = Anchors::Bottom}, ButtonTypes::Secondary);
   MakeBackButton(ok);

@@ -1,0 +1,163 @@
+// What must not lie on top of what, on the tallest screen and on the tightest.
+
+#include "Game/DebugPanels/GameplayDebugPanel.h"
+#include "Game/Gameplay/Bees/GameBee.h"
+#include "Game/Gameplay/Joysticks/VirtualControls.h"
+#include "Game/Support/GameTest.h"
+#include "Game/UI/Popups/InventoryPopups.h"
+#include "Game/UI/Screens/Gameplay/GameplayScreen.h"
+#include "Game/UI/Screens/Overlays/FeedbackScreen.h"
+#include "Game/UI/Screens/SelectStage/SelectStageScreen.h"
+
+namespace dizerod {
+namespace {
+
+struct Phone {
+  Vec2 size;
+  Insets notch;
+};
+
+constexpr Phone kPhones[] = {{{1920, 1080}, {}}, {{1920, 864}, {.left = 107, .right = 107, .bottom = 48}}};
+
+// Notes its turn in the drawing of a frame.
+struct DrawSpy : Script {
+  DrawSpy(Strings& drawn, std::string name) : drawn(&drawn), name(std::move(name)) {}
+  void OnDraw(Canvas& /*canvas*/) override { drawn->push_back(name); }
+
+  Strings* drawn;
+  std::string name;
+};
+
+class ScreenLayoutTest : public GameTest {
+ protected:
+  void Hold(const Phone& phone) {
+    game->GetEngine().Resize(phone.size);
+    game->GetEngine().device.safeInsets = phone.notch;
+    game->Step();
+  }
+
+  // Up to the first frame of its easy level.
+  GameplayScreen& Play(int stageNumber) {
+    for (int won = 1; won < stageNumber; ++won) Progress().PlayerCache().WinStage(won, "easy");
+    Progress().EquipmentsCache().EarnEquipment("slingshot-1");
+    game->Tap("JOGAR");
+    EnterStage(stageNumber);
+    game->Tap("Voar!");
+    return *Screens().GetTopScreen<GameplayScreen>();
+  }
+
+  // Taps all over the shoot button's area and a little around it, once "Continuar" is up.
+  void KeepFiring(const std::vector<Rect>& shootAreas) {
+    game->ExpectText("Continuar");
+    game->Wait(0.5f);
+    for (size_t i = 0; i < std::size(kPhones); ++i) {
+      Hold(kPhones[i]);
+      for (const float x : {-0.2f, 0.2f, 0.6f, 1.0f}) {
+        for (const float y : {0.0f, 0.3f, 0.6f, 0.9f, 1.2f}) {
+          for (const TouchPhase phase : {TouchPhase::Down, TouchPhase::Up}) {
+            Input::Current().Touch(phase, 0, shootAreas[i].At({x, y}));
+            game->Step();
+          }
+        }
+      }
+    }
+    game->Wait(1);
+  }
+
+  std::vector<Rect> ShootAreas(const GameplayScreen& screen) {
+    std::vector<Rect> areas;
+    for (const Phone& phone : kPhones) {
+      Hold(phone);
+      areas.push_back(screen.simulation->shootButton->GetNode().WorldRect());
+    }
+    return areas;
+  }
+};
+
+TEST_F(ScreenLayoutTest, NoControlHidesAnActorAndNoActorZunira) {
+  const GameplayScreen& screen = Play(5);
+  Node& stage = screen.simulation->GetNode();
+  const auto first = [&stage](const char* parent) { return stage.Find(parent)->Children()[0].get(); };
+  game->WaitUntil(
+      [&] { return stage.Find("projectiles")->ChildCount() > 0 && stage.Find("bullets")->ChildCount() > 0; },
+      "a projectile and a bullet");
+
+  Strings drawn;
+  for (const char* name :
+       {"stickRing", "shootButton", "changeJoystickButton", "energyBar", "scores", "timer", "closeButton"})
+    screen.GetNode().Find(name)->Add<DrawSpy>(drawn, "control");
+  for (const char* parent : {"victimBees", "enemyBees", "projectiles", "bullets"})
+    first(parent)->Add<DrawSpy>(drawn, "actor");
+  screen.simulation->Bee().GetNode().Add<DrawSpy>(drawn, "Zunira");
+  game->Step();
+  drawn.erase(std::unique(drawn.begin(), drawn.end()), drawn.end());
+  EXPECT_THAT(drawn, testing::ElementsAre("control", "actor", "Zunira"));
+}
+
+TEST_F(ScreenLayoutTest, AChildStillFiringDoesNotDismissTheEnding) {
+  const std::vector<Rect> areas = ShootAreas(Play(6));
+  GameplayDebugPanel::Get().StageForceWin();
+  KeepFiring(areas);
+  EXPECT_EQ(game->TopScreenName(), "GameplayResultScreen");
+}
+
+TEST_F(ScreenLayoutTest, AChildStillFiringDoesNotDismissTheSadBeesMessage) {
+  const GameplayScreen& screen = Play(3);
+  const std::vector<Rect> areas = ShootAreas(screen);
+  while (screen.simulation->IsRunning()) screen.simulation->SendEvent(GameEventSadBeeHealed{});
+  KeepFiring(areas);
+  EXPECT_TRUE(screen.npcBeeSpeechBubbleGroup->IsActive());
+}
+
+TEST_F(ScreenLayoutTest, TheRewardsPopupShowsAllThatAnyLevelCanGive) {
+  game->ShowFullestRewards();
+  const RewardsPopup& popup = *Screens().GetTopScreen<RewardsPopup>();
+  const ScrollArea& list = *popup.itemListView->scroll->scrollArea;
+  EXPECT_EQ(list.MaxOffset(), 0);
+  for (size_t count = 1; count <= 12; ++count) {
+    popup.Setup(std::vector(count, RewardData{"material", "polen", 1}));
+    game->Step();
+    EXPECT_EQ(list.MaxOffset(), 0) << count;
+  }
+}
+
+TEST_F(ScreenLayoutTest, OnTheMapTheStagesKeepApartAndContinuarClearsTheButtons) {
+  for (int won = 1; won <= 6; ++won) Progress().PlayerCache().WinStage(won, "hard");
+  game->Tap("JOGAR");
+  game->ExpectScreen("SelectStageScreen");
+  const SelectStageScreen& map = *Screens().GetTopScreen<SelectStageScreen>();
+  for (const SelectStageButton* stage : map.stageButtons) {
+    for (const SelectStageButton* other : map.stageButtons) {
+      for (const Image* mark : stage->recipesContainer->GetAllInChildren<Image>()) {
+        for (const Image* star : other->starsContainer->GetAllInChildren<Image>())
+          ASSERT_FALSE(mark->GetNode().WorldRect().Overlaps(star->GetNode().WorldRect()));
+      }
+    }
+  }
+
+  Progress().FeedbackScreen().WaitContinueClick({}).Forget();
+  for (const Phone& phone : kPhones) {
+    Hold(phone);
+    const Rect button = Progress().FeedbackScreen().continueButton->GetNode().WorldRect();
+    EXPECT_FALSE(button.Overlaps(map.craftingButton->GetNode().WorldRect()));
+    EXPECT_FALSE(button.Overlaps(map.inventoryButton->GetNode().WorldRect()));
+  }
+}
+
+TEST_F(ScreenLayoutTest, ALiftedButtonAndItsArrowFollowAResize) {
+  game->Tap("JOGAR");
+  game->ExpectScreen("SelectStageScreen");
+  Node& button = Screens().GetTopScreen<SelectStageScreen>()->craftingButton->GetNode();
+  OnboardingScreen& overlay = Progress().OnboardingScreen();
+  Undoer lift = overlay.ShowArrow(button);
+  const Vec2 gap = button.WorldPosition() - overlay.arrow->WorldPosition();
+
+  Hold(kPhones[1]);
+  const Vec2 lifted = button.WorldPosition();
+  EXPECT_LT(glm::distance(lifted - overlay.arrow->WorldPosition(), gap), 0.01f);
+  lift.Dispose();
+  EXPECT_LT(glm::distance(lifted, button.WorldPosition()), 0.01f);
+}
+
+}  // namespace
+}  // namespace dizerod
