@@ -38,7 +38,7 @@ kill $!
 
 start dizerod
 measure title sleep 4
-measure "screens and popups" click 640 540 1.5 240 386 1 640 480 5 280 440 2 280 440 4 1160 660 4 1160 660 2 \
+measure "screens and popups" click 640 470 1.5 240 386 1 640 480 5 280 440 2 280 440 4 1160 660 4 1160 660 2 \
   240 250 0.5 880 520 3 820 520 1
 measure stage xdotool mousemove 250 480 mousedown 1 mousemove 250 420 sleep 1 mousemove 250 500 sleep 7
 kill $!
