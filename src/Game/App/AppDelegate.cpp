@@ -38,9 +38,8 @@ void AppDelegate::OnDestroy() {
 Task<> AppDelegate::GoBack() {
   isUpdating = true;
   const Undoer end([this] { isUpdating = false; });
-  // A popup that is fading out is on its way already.
-  if (Screens().GetTopScreen(screenRoot)->IsDismissed()) co_return;
-  co_await AsyncTaskExtensions::Wait(Screens().RemoveTopScreen(screenRoot), GetCancellationToken());
+  co_await AsyncTaskExtensions::Wait(Screens().RemoveIfOnTop(*Screens().GetTopScreen(screenRoot)),
+                                     GetCancellationToken());
 }
 
 Task<> AppDelegate::RestartGame() {

@@ -65,9 +65,32 @@ Task<> ScreenManager::ChangeScreen(UIScreen& screen, Node* root) {
 Task<> ScreenManager::RemoveTopScreen(Node* root) {
   if (disableRemoveTopScreenCount > 0) return {};
   return RunLocked([this, root = root ? root : currentRoot](const CancellationToken& token) {
-    const UIScreen* top = GetTopScreen(root);
-    return top && top->IsRemoveFromTopEnabled() ? GetRoot(root).RemoveTopScreen(token) : Completed({});
+    return RemoveTop(root, token);
   });
+}
+
+Task<> ScreenManager::ChangeIfOnTop(UIScreen& old, UIScreen& screen) {
+  return RunLocked([this, old = Ref(old), screen = Ref(screen)](const CancellationToken& token) {
+    if (GetTopScreen(old->rootTransform) != old.Get()) {
+      DiscardScreen(*screen);
+      throw OperationCanceled();
+    }
+    screen->rootTransform = old->rootTransform;
+    return GetRoot(old->rootTransform).ChangeScreen(screen, token);
+  });
+}
+
+Task<> ScreenManager::RemoveIfOnTop(UIScreen& screen) {
+  if (disableRemoveTopScreenCount > 0) return {};
+  return RunLocked([this, screen = Ref(screen)](const CancellationToken& token) {
+    Node* root = screen->rootTransform;
+    return GetTopScreen(root) == screen.Get() ? RemoveTop(root, token) : Completed({});
+  });
+}
+
+Task<IRoot::Screens> ScreenManager::RemoveTop(Node* root, const CancellationToken& token) {
+  const UIScreen* top = GetTopScreen(root);
+  return top && top->IsRemoveFromTopEnabled() ? GetRoot(root).RemoveTopScreen(token) : Completed({});
 }
 
 Task<> ScreenManager::RemoveScreen(UIScreen& screen) {

@@ -30,6 +30,10 @@ class ScreenManager : public std::enable_shared_from_this<ScreenManager> {
   Task<> ChangeScreen(UIScreen& screen, Node* root = nullptr);
   // Leaves a screen that has disabled its removal from the top.
   Task<> RemoveTopScreen(Node* root = nullptr);
+  // The same two for a request made on one screen, which may have gone or been covered by the time that
+  // its turn comes. Then the removal does nothing, and the change is cancelled and discards `screen`.
+  Task<> ChangeIfOnTop(UIScreen& old, UIScreen& screen);
+  Task<> RemoveIfOnTop(UIScreen& screen);
   Task<> RemoveScreen(UIScreen& screen);
   Task<> RemoveUntilScreen(UIScreen& screen);
   template <class T>
@@ -74,6 +78,7 @@ class ScreenManager : public std::enable_shared_from_this<ScreenManager> {
   Task<> RunLocked(Operation operation);
   Task<> Show(UIScreen& screen, Node* root,
               Task<IRoot::Screens> (IRoot::*show)(Ref<UIScreen>, CancellationToken));
+  Task<IRoot::Screens> RemoveTop(Node* root, const CancellationToken& token);
   IRoot& GetRoot(Node* node);
   void DestroyScreen(const Ref<UIScreen>& screen);
 

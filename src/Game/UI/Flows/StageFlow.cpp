@@ -58,7 +58,7 @@ Task<> StageFlow::PlayStage(int stageId, std::string difficulty, bool keepCurren
     co_await ReplaceScreen<GameplayScreen>(feedback, token, &*stageData);
   } else {
     ShowAlert(kNotImplemented);
-    co_await AsyncTaskExtensions::Wait(Screens().RemoveTopScreen(), token);
+    co_await AsyncTaskExtensions::Wait(Screens().RemoveIfOnTop(*feedback), token);
   }
 }
 

@@ -7,11 +7,9 @@
 
 namespace dizerod {
 
-// The button waits for the removal, or a second tap while a popup fades would close the screen below too.
 void BackButton::Initialize() {
-  button->OnClick().AddTaskListener([this] {
-    return IsEnabled() && !Screen().IsDismissed() ? Provider::Instance().ScreenManager().RemoveTopScreen()
-                                                  : Task<>();
+  button->OnClick().AddListener([this] {
+    if (IsEnabled()) Provider::Instance().ScreenManager().RemoveIfOnTop(Screen()).Forget();
   });
 }
 

@@ -6,7 +6,7 @@
 // Scripts that give a button a fixed job.
 namespace dizerod {
 
-// Removes the top screen.
+// Leaves the screen that it is on.
 class BackButton : public UIScreenBehaviour {
  public:
   explicit BackButton(SimpleButton& button) : button(&button) {}

@@ -33,8 +33,10 @@ Task<> PreGameplayPopup::Show(CancellationToken token) {
   const Undoer playing =
       playButton->OnClick().AddTaskVoidListener([this, token] { return Play(token); }).Scoped();
 
+  // Begun first: of a popup that is fading out already, the wait would end before the switches are stored.
+  Task<> dismissed = WaitDismiss(token);
   co_await AsyncTaskExtensions::Wait(Screens().AddTopScreen(*this), token);
-  co_await WaitDismiss(token);
+  co_await dismissed;
 }
 
 Task<> PreGameplayPopup::Play(CancellationToken token) {

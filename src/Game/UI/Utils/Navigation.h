@@ -31,16 +31,11 @@ Task<Ref<T>> OpenScreen(CancellationToken token, Args... setupArguments) {
   co_return screen;
 }
 
-// Puts it in the place of `old`. Creating takes a frame: if the player has left `old` by then, this is
-// cancelled, where it would otherwise replace whatever lay below.
+// Puts it in the place of `old`. If the player leaves `old` first, this is cancelled.
 template <class T, class... Args>
 Task<Ref<T>> ReplaceScreen(Ref<UIScreen> old, CancellationToken token, Args... setupArguments) {
   const Ref<T> screen = co_await PrepareScreen<T>(token, setupArguments...);
-  if (Screens().GetTopScreen() != old.Get() || old->IsDismissed()) {
-    Screens().DiscardScreen(*screen);
-    throw OperationCanceled();
-  }
-  co_await AsyncTaskExtensions::Wait(Screens().ChangeScreen(*screen), token);
+  co_await AsyncTaskExtensions::Wait(Screens().ChangeIfOnTop(*old, *screen), token);
   co_return screen;
 }
 
