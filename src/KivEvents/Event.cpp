@@ -1,6 +1,8 @@
 #include "KivEvents/Event.h"
 
-#include "Engine/Scene/Scene.h"
+#include <algorithm>
+
+#include "Engine/Tasks/Guarded.h"
 
 namespace dizerod {
 

@@ -65,6 +65,12 @@ TEST_F(MixerDeviceTest, AVoiceThatStopsLoopingFinishesItsRound) {
   EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+TEST_F(MixerDeviceTest, AClipTooLongForAnEffectIsReported) {
+  mixer.Update();
+  mixer.PlayOnce(AudioClip("main-theme"), 1);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("main-theme.ogg as an effect")));
+}
+
 TEST_F(MixerDeviceTest, WithoutASoundCardAVoiceLastsAsLongAsItLoops) {
   SDL_setenv("SDL_AUDIODRIVER", "none", 1);
   const auto laugh = mixer.Start(AudioClip("boss-laugh"), 1, true);

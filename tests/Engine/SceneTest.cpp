@@ -119,6 +119,20 @@ TEST_F(SceneTest, ADestroyedNodeIsDeadAtOnceAndFreedWhenNothingRefersToIt) {
   EXPECT_EQ(Node::LiveCount(), before);
 }
 
+TEST_F(SceneTest, AParentThatRefersToAChildDestroyedEarlierIsFreedWithIt) {
+  struct Holder : Script {
+    Ref<Node> child;
+  };
+  const int before = Node::LiveCount();
+  Node& parent = Root().AddChild();
+  Node& child = parent.AddChild();
+  parent.Add<Holder>().child = child;
+  child.Destroy();
+  parent.Destroy();
+  Step();
+  EXPECT_EQ(Node::LiveCount(), before);
+}
+
 TEST_F(SceneTest, AnchorsFollowTheScreenAndReparentingKeepsThePlace) {
   Node& panel = Root().AddChild(Placement::Fill("", {.left = 100, .top = 20}));
   Node& badge = panel.AddChild({.anchor = Anchors::TopLeft, .position = {10, -10}, .size = {50, 40}});

@@ -80,6 +80,38 @@ TEST_F(TaskTest, AWaitThatCanNoLongerEndIsCancelled) {
   EXPECT_TRUE(task.IsCanceled());
 }
 
+TEST_F(TaskTest, ASecondWaiterFailsAndTheFirstStillResumes) {
+  Strings trace;
+  const CompletionSource<int> source;
+  Task<int> first = Doubled(source.GetTask(), &trace);
+  Task<int> second = Doubled(source.GetTask(), &trace);
+  source.TrySetResult(1);
+  ASSERT_TRUE(first.IsDone());
+  EXPECT_EQ(first.GetResult(), 2);
+  EXPECT_EQ(ErrorOf([&] { second.GetResult(); }), "A task can have only one waiter");
+}
+
+TEST_F(TaskTest, EachTokenGivenToASourceCancelsIt) {
+  for (const int cancelled : {0, 1}) {
+    const CompletionSource<> source;
+    const CancellationSource tokens[2]{CancellationSource(), CancellationSource()};
+    for (const CancellationSource& each : tokens) source.CancelOn(each.Token());
+    tokens[cancelled].Cancel();
+    EXPECT_FALSE(source.IsPending()) << cancelled;
+  }
+}
+
+TEST_F(TaskTest, AFailingConditionOrTweenCallbackDoesNotStopTheFrame) {
+  Task<> wait = WaitWhile([]() -> bool { throw Error("condition"); });
+  Scheduler::Current().Poll(FramePoint::Update, []() -> bool { throw Error("poll"); });
+  Tween::Scale(Root().AddChild(), {}, {}, {.duration = 0.01f}).OnComplete([] { throw Error("tween"); });
+  const Task<> later = WaitFor(FramePoint::EndOfFrame);
+  Step(2);
+  EXPECT_TRUE(later.IsDone());
+  EXPECT_EQ(ErrorOf([&] { wait.GetResult(); }), "condition");
+  EXPECT_THAT(TakeErrors(), ElementsAre("poll", "tween"));
+}
+
 TEST_F(TaskTest, ALongFrameCountsAsFiftyMilliseconds) {
   const Task<> delay = Delay(60ms);
   engine->Step(5);

@@ -1,6 +1,7 @@
 #include "Engine/Animation/Tween.h"
 
 #include "Engine/Graphics/Graphic.h"
+#include "Engine/Tasks/Guarded.h"
 
 namespace dizerod {
 namespace {
@@ -52,7 +53,7 @@ void Tween::State::End(bool isComplete) {
   killWithNode.Dispose();
   const auto completed = std::exchange(onComplete, {});
   const auto killed = std::exchange(onKill, {});
-  for (const auto& callback : isComplete ? completed : killed) callback();
+  for (const auto& callback : isComplete ? completed : killed) Guarded(callback);
 }
 
 void Tweens::Advance(float deltaTime) {

@@ -108,7 +108,12 @@ double MixerDevice::Now() const {
 }
 
 void MixerDevice::PlayOnce(const AudioClip& clip, float volume) {
-  Mix_Chunk* chunk = state == State::Open ? Load(clip.Path()).chunk.get() : nullptr;
+  if (state != State::Open) return;
+  const Sound& sound = Load(clip.Path());
+  if (sound.stream)
+    Log::Error(
+        fmt::format("Can't play {} as an effect: it is over {} s long", clip.Path(), kLongestChunkSeconds));
+  Mix_Chunk* chunk = sound.chunk.get();
   for (int channel = kVoiceChannels; chunk && channel < kChannels; ++channel) {
     if (Mix_Playing(channel)) continue;
     Mix_Volume(channel, MixerVolume(volume));

@@ -179,6 +179,7 @@ class Node : public Pinnable {
 
  private:
   friend class Scene;
+  friend class Script;
 
   Node(Node* parent, const Placement& placement);
 
@@ -199,6 +200,8 @@ class Node : public Pinnable {
   Node* parent;
   std::vector<std::unique_ptr<Node>> children;
   std::vector<std::unique_ptr<Script>> scripts;
+  // What the tasks of its scripts pin; a Ref pins the node itself.
+  Pinnable tasks;
   mutable std::optional<CancellationSource> destroySource;
   bool isActive;
   bool isActiveInHierarchy = false;

@@ -7,7 +7,8 @@
 namespace dizerod {
 
 // A counted handle to a node or a script, for whoever keeps one across a wait or from outside its
-// template. It keeps the memory of the target's whole destroyed subtree valid, not the target alive.
+// template. It keeps the memory of the target's whole destroyed subtree valid, not the target alive,
+// nor what lay above that subtree.
 //
 // Within one template use plain pointers: a Ref kept by the subtree it points into is never released.
 template <class T>

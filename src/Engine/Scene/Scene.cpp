@@ -3,10 +3,15 @@
 namespace dizerod {
 namespace {
 
-bool IsPinnedAnywhere(const Node& node) {
+bool HoldsAnywhere(const Node& node, bool (*condition)(const Node&)) {
   const auto children = node.Children();
-  return node.IsPinned() || std::any_of(children.begin(), children.end(),
-                                        [](const auto& child) { return IsPinnedAnywhere(*child); });
+  return condition(node) || std::any_of(children.begin(), children.end(), [condition](const auto& child) {
+           return HoldsAnywhere(*child, condition);
+         });
+}
+
+bool HasRefs(const Node& subtree) {
+  return HoldsAnywhere(subtree, [](const Node& node) { return node.IsPinned(); });
 }
 
 }  // namespace
@@ -25,6 +30,10 @@ Scene::~Scene() {
 void Scene::FreeScripts(Node& node) {
   node.scripts.clear();
   for (const auto& child : node.children) FreeScripts(*child);
+}
+
+bool Scene::HasTasks(const Node& subtree) {
+  return HoldsAnywhere(subtree, [](const Node& node) { return node.tasks.IsPinned(); });
 }
 
 template <class Callback>
@@ -48,7 +57,7 @@ void Scene::LateUpdate() {
 }
 
 void Scene::Bury(std::unique_ptr<Node> subtree, const Node& formerParent) {
-  graves.push_back({std::move(subtree), Pin(&formerParent)});
+  graves.push_back({std::move(subtree), Pin(&formerParent.tasks)});
 }
 
 void Scene::FreeDestroyed() {
@@ -58,8 +67,12 @@ void Scene::FreeDestroyed() {
       script->isListed = script->isRunning;
       return !script->isListed;
     });
-    const auto grave = std::find_if(graves.begin(), graves.end(),
-                                    [](const Grave& each) { return !IsPinnedAnywhere(*each.subtree); });
+    auto grave = graves.begin();
+    for (; grave != graves.end(); ++grave) {
+      if (HasTasks(*grave->subtree)) continue;
+      grave->formerParent = {};
+      if (!HasRefs(*grave->subtree)) break;
+    }
     if (grave == graves.end()) return;
     const Grave freed = std::move(*grave);
     graves.erase(grave);

@@ -1,26 +1,13 @@
 #pragma once
 
-#include <exception>
 #include <memory>
 #include <vector>
 
-#include "Engine/Core/Log.h"
 #include "Engine/Core/Service.h"
 #include "Engine/Scene/Node.h"
+#include "Engine/Tasks/Guarded.h"
 
 namespace dizerod {
-
-// Runs a callback of the game. Its failure is logged and does not stop the frame.
-template <class Callback>
-void Guarded(const Callback& callback) {
-  try {
-    callback();
-  } catch (const OperationCanceled&) {
-    return;
-  } catch (const std::exception& error) {
-    Log::Error(error.what());
-  }
-}
 
 class Scene : public Service<Scene> {
  public:
@@ -42,7 +29,8 @@ class Scene : public Service<Scene> {
 
   struct Grave {
     std::unique_ptr<Node> subtree;
-    // The subtree's tasks may still look at the screen that it was part of.
+    // While the subtree has tasks, which may still look at the screen that it was part of. Not for a Ref:
+    // that screen may be the one who holds it.
     Pin formerParent;
   };
 
@@ -50,6 +38,7 @@ class Scene : public Service<Scene> {
   template <class Callback>
   void ForEachRunning(const Callback& callback);
   static void FreeScripts(Node& node);
+  static bool HasTasks(const Node& subtree);
 
   std::unique_ptr<Node> root;
   std::vector<Grave> graves;

@@ -18,7 +18,7 @@ CancellationToken Script::DestroyToken() const {
 }
 
 const Pinnable& Script::TaskOwner() const {
-  return *node;
+  return node->tasks;
 }
 
 void Script::Refresh() {

@@ -27,17 +27,17 @@ class CompletionSource {
 
   void TrySetCanceled() const { shared->Settle()->Cancel(); }
 
-  // While the task is pending, cancelling the token cancels it.
+  // While the task is pending, cancelling any token given here cancels it.
   void CancelOn(const CancellationToken& token) const {
-    if (!IsPending()) return;
+    if (!IsPending() || !token.CanBeCanceled()) return;
     if (token.IsCanceled()) return TrySetCanceled();
-    shared->registration = token.Register([self = shared.get()] { self->Settle()->Cancel(); });
+    shared->registrations.push_back(token.Register([self = shared.get()] { self->Settle()->Cancel(); }));
   }
 
  private:
   struct Shared {
     std::shared_ptr<detail::TaskState<T>> state = std::make_shared<detail::TaskState<T>>();
-    Undoer registration;
+    std::vector<Undoer> registrations;
 
     ~Shared() {
       if (!state->isDone) detail::Abandon(std::move(state));
@@ -45,7 +45,7 @@ class CompletionSource {
 
     // Gives an owner of the state of its own, because the waiter may drop this source.
     std::shared_ptr<detail::TaskState<T>> Settle() {
-      registration.Dispose();
+      registrations.clear();
       return state;
     }
   };

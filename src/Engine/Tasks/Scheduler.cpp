@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Clock.h"
 #include "Engine/Tasks/CompletionSource.h"
+#include "Engine/Tasks/Guarded.h"
 
 namespace dizerod {
 namespace {
@@ -13,7 +14,14 @@ Task<> PollWhile(FramePoint point, const CancellationToken& token, Condition con
   const CompletionSource<> source;
   source.CancelOn(token);
   Scheduler::Current().Poll(point, [source, condition = std::move(condition)] {
-    if (source.IsPending() && !condition()) source.TrySetResult();
+    std::exception_ptr error;
+    try {
+      if (source.IsPending() && !condition()) source.TrySetResult();
+    } catch (...) {
+      error = std::current_exception();
+    }
+    // Out here, so that the waiter does not run inside a catch block.
+    if (error) source.TrySetError(error);
     return source.IsPending();
   });
   return source.GetTask();
@@ -32,7 +40,9 @@ void Scheduler::Run(FramePoint point) {
   Items& waiting = items[static_cast<size_t>(point)];
   running.swap(waiting);
   for (auto& item : running) {
-    if (!item()) item = nullptr;
+    bool stays = false;
+    Guarded([&] { stays = item(); });
+    if (!stays) item = nullptr;
   }
   std::erase_if(running, [](const auto& item) { return !item; });
   std::move(waiting.begin(), waiting.end(), std::back_inserter(running));
@@ -41,7 +51,7 @@ void Scheduler::Run(FramePoint point) {
 }
 
 void Scheduler::RunPosted() {
-  for (const auto& action : std::exchange(posted, {})) action();
+  for (const auto& action : std::exchange(posted, {})) Guarded(action);
 }
 
 void Scheduler::Drain() {

@@ -44,7 +44,7 @@ Task<> WaitFor(FramePoint point, const CancellationToken& token = {});
 Task<> NextFrame(FramePoint point, const CancellationToken& token = {});
 // Game time; ends at the update point of a later frame.
 Task<> Delay(std::chrono::duration<double> time, const CancellationToken& token = {});
-// Asks once per frame, at the update point.
+// Asks once per frame, at the update point, and fails with what the condition throws.
 Task<> WaitWhile(std::function<bool()> condition, const CancellationToken& token = {});
 
 }  // namespace dizerod

@@ -16,7 +16,7 @@ namespace dizerod {
 // `std::enable_shared_from_this`. Nothing else is kept: take parameters by value, and never make a
 // lambda with captures a coroutine.
 //
-// A task has one waiter. Without one it goes on all the same, and a failure is logged.
+// A task has one waiter; a second one fails. Without any it goes on all the same, and a failure is logged.
 template <class T = void>
 class [[nodiscard]] Task {
  public:
@@ -68,6 +68,7 @@ class [[nodiscard]] Task {
      private:
       Task* task;
     };
+    if (state) state->ThrowIfAwaited();
     return Awaiter(*this);
   }
 

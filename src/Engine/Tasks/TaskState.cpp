@@ -1,5 +1,6 @@
 #include "Engine/Tasks/TaskState.h"
 
+#include "Engine/Core/Error.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Tasks/Scheduler.h"
 
@@ -30,6 +31,10 @@ void TaskStateBase::Cancel() {
 void TaskStateBase::RethrowFailure() {
   if (isCanceled) throw OperationCanceled();
   if (error) std::rethrow_exception(std::exchange(error, nullptr));
+}
+
+void TaskStateBase::ThrowIfAwaited() const {
+  if (continuation) throw Error("A task can have only one waiter");
 }
 
 void Abandon(std::shared_ptr<TaskStateBase> state) {

@@ -24,6 +24,7 @@ class TaskStateBase {
   void Finish();
   void Cancel();
   void RethrowFailure();
+  void ThrowIfAwaited() const;
 
   bool isDone = false;
   bool isCanceled = false;

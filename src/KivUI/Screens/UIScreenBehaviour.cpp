@@ -7,9 +7,9 @@ namespace dizerod {
 void UIScreenBehaviour::OnCreate() {
   screen = GetNode().GetInParents<UIScreen>();
   if (!screen) throw Error("Widget '{}' is not inside a screen", GetNode().name);
-  updateListener = screen->UpdateScreenEvent().AddTaskListener([this](const CancellationToken& token) {
+  StopOnDestroy(screen->UpdateScreenEvent().AddTaskListener([this](const CancellationToken& token) {
     return updateChecker.IsEmpty() || updateChecker.CheckUpdated() ? UpdateUI(token) : Task<>();
-  });
+  }));
   CallUpdateScreen();
   Initialize();
 }

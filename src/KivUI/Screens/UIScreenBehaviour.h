@@ -16,13 +16,15 @@ class UIScreenBehaviour : public Script {
   CancellationToken DismissCancellationToken() const { return screen->DismissCancellationToken(); }
   void AddEventToUpdateUI(IEvent& event);
   void CallUpdateScreen() const { screen->UpdateScreen(); }
+  // For a listener on an event that may outlive the widget, as the screen's do.
+  void StopOnDestroy(EventStopListener listener) { stopListeners.push_back(std::move(listener)); }
 
  private:
   void OnCreate() final;
-  void OnDestroy() final { updateListener.Dispose(); }
+  void OnDestroy() final { EventStopListenerExtensions::DisposeAll(stopListeners); }
 
   UIScreen* screen = nullptr;
-  EventStopListener updateListener;
+  std::vector<EventStopListener> stopListeners;
   MultipleUpdateChecker updateChecker;
 };
 

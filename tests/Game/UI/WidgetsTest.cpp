@@ -1,6 +1,8 @@
 #include "Game/Layouts/Kit.h"
 #include "Game/Support/GameTest.h"
+#include "Game/UI/Behaviours/ScreenEventBehaviours.h"
 #include "Game/UI/Extensions/Extensions.h"
+#include "Game/UI/General/MenuWidgets.h"
 #include "Game/UI/General/SlideButton.h"
 #include "Game/UI/Popups/InventoryPopups.h"
 #include "Game/UI/Screens/Overlays/FeedbackScreen.h"
@@ -113,6 +115,20 @@ TEST_F(WidgetsTest, APopupDismissedInTheMiddleOfARevealATweenAndAClickLeavesNoth
   game->Wait(1);
   opening.Forget();
   EXPECT_EQ(LiveNodesAndTasks(), before);
+}
+
+TEST_F(WidgetsTest, AScreenGoesOnWithoutAWidgetDestroyedBeforeOrDuringItsEffect) {
+  for (const bool isDuringEffect : {false, true}) {
+    Node& widget = Screens().GetTopScreen()->GetNode().AddChild();
+    widget.Add<FadeBehaviour>(EventMode::FocusOut, FadeBehaviour::FadeMode::FadeOut).duration = 9;
+    widget.Add<MainMenuBackground>(AddImage(widget, "ui/bar-fill", {}), 1);
+    if (isDuringEffect) game->Tap("JOGAR");
+    game->Step(5);
+    widget.Destroy();
+    if (!isDuringEffect) game->Tap("JOGAR");
+    game->Tap("backButton");
+    game->ExpectScreen("LogoScreen");
+  }
 }
 
 TEST_F(WidgetsTest, TappingCloseTwiceClosesOnlyThePopup) {

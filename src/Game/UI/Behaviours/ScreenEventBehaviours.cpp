@@ -9,7 +9,16 @@
 namespace dizerod {
 
 void ScreenEventBehaviour::Initialize() {
-  ChosenEvent().AddTaskListener([this](const CancellationToken& token) { return Play(token); });
+  StopOnDestroy(ChosenEvent().AddTaskListener([this](const CancellationToken& token) { return Run(token); }));
+}
+
+// An effect that goes with its widget is merely over: the screen's transition must not fail with it.
+Task<> ScreenEventBehaviour::Run(CancellationToken token) {
+  try {
+    co_await Play(CancellationSource(token, DestroyToken()).Token());
+  } catch (const OperationCanceled&) {
+    token.ThrowIfCanceled();
+  }
 }
 
 IEvent& ScreenEventBehaviour::ChosenEvent() const {
@@ -42,8 +51,7 @@ Task<> AnimationBehaviour::Play(const CancellationToken& token) {
 Task<> FadeBehaviour::Play(const CancellationToken& token) {
   if (!IsEnabled()) return {};
   const float from = fadeMode == FadeMode::FadeIn ? 0 : 1;
-  return FadeExtensions::Fade(GetNode(), from, 1 - from, duration, delay,
-                              CancellationSource(token, DestroyToken()).Token());
+  return FadeExtensions::Fade(GetNode(), from, 1 - from, duration, delay, token);
 }
 
 Task<> ScaleBehaviour::Play(const CancellationToken& token) {

@@ -16,6 +16,7 @@ class ScreenEventBehaviour : public UIScreenBehaviour {
  private:
   virtual Task<> Play(const CancellationToken& token) = 0;
   void Initialize() override;
+  Task<> Run(CancellationToken token);
   IEvent& ChosenEvent() const;
 
   EventMode eventMode;

@@ -44,7 +44,7 @@ Task<> BeehiveSectorButton::OnClick() {
 void MainMenuBackground::Initialize() {
   if (!IsEnabled()) return;
   UpdateHexagonsPositionY();
-  Screen().FocusInEvent().AddListener([this] { UpdateHexagonsPositionY(); });
+  StopOnDestroy(Screen().FocusInEvent().AddListener([this] { UpdateHexagonsPositionY(); }));
 }
 
 void MainMenuBackground::OnUpdate() {
