@@ -26,10 +26,10 @@ struct Traced : Base {
   std::function<void(const char*)> note = [](const char*) {};
 };
 
-struct Full : Traced<UIFullScreen> {};
+struct Full : Traced<UIFullScreen<>> {};
 struct Popup : Traced<UIPopupScreen<int>> {};
-struct Hollow : UIFullScreen {};
-struct Failing : UIFullScreen {
+struct Hollow : UIFullScreen<> {};
+struct Failing : UIFullScreen<> {
   Task<> OnInitialize(CancellationToken /*token*/) override { throw Error("no content"); }
 };
 

@@ -99,37 +99,43 @@ class UIScreen : public Script {
   bool isRemoveFromTopEnabled = true;
 };
 
-class UIFullScreen : public UIScreen {
+// A screen of either kind that answers with a value.
+template <class Kind, class T>
+class UIScreenWithResult : public Kind {
  public:
-  bool IsFullScreen() const override { return true; }
-};
-
-// Shows over the screen below it. With a T, it answers with a value.
-template <class T = void>
-class UIPopupScreen;
-
-template <>
-class UIPopupScreen<void> : public UIScreen {
- public:
-  bool IsFullScreen() const override { return false; }
-};
-
-template <class T>
-class UIPopupScreen : public UIPopupScreen<> {
- public:
-  // Does not close the popup.
+  // Does not close the screen.
   void SetResult(T value) { result = std::move(value); }
 
-  // Once the popup has been dismissed. Without an answer, or if that is past, it is cancelled.
+  // Once the screen has been dismissed. Without an answer, or if that is past, it is cancelled.
   Task<T> WaitResult(CancellationToken token) {
-    if (IsDismissed()) throw OperationCanceled();
-    co_await PostDismissEvent().Wait(token);
+    if (this->IsDismissed()) throw OperationCanceled();
+    co_await this->PostDismissEvent().Wait(token);
     if (!result) throw OperationCanceled();
     co_return *result;
   }
 
  private:
   std::optional<T> result;
+};
+
+// Takes the whole stack for itself. With a T, it answers with a value.
+template <class T = void>
+class UIFullScreen : public UIScreenWithResult<UIFullScreen<void>, T> {};
+
+template <>
+class UIFullScreen<void> : public UIScreen {
+ public:
+  bool IsFullScreen() const override { return true; }
+};
+
+// Shows over the screen below it. With a T, it answers with a value.
+template <class T = void>
+class UIPopupScreen : public UIScreenWithResult<UIPopupScreen<void>, T> {};
+
+template <>
+class UIPopupScreen<void> : public UIScreen {
+ public:
+  bool IsFullScreen() const override { return false; }
 };
 
 }  // namespace dizerod

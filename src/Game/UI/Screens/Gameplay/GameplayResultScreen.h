@@ -6,7 +6,7 @@
 namespace dizerod {
 
 // Tells a result that has been recorded already, and leads back to the map.
-class GameplayResultScreen : public UIFullScreen {
+class GameplayResultScreen : public UIFullScreen<> {
  public:
   NpcBeeSpeechBubble* npcBeeSpeechBubble = nullptr;
   Node* wonContainer = nullptr;

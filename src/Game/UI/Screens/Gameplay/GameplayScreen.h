@@ -17,7 +17,7 @@ struct GameplayScoreView {
 };
 
 // Hosts one run of a stage, and records its result. Leaving early records nothing.
-class GameplayScreen : public UIFullScreen, public IGameEventListener {
+class GameplayScreen : public UIFullScreen<>, public IGameEventListener {
  public:
   GameplaySimulation* simulation = nullptr;
   Node* timerContainer = nullptr;

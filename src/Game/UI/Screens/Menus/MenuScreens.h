@@ -5,7 +5,7 @@
 namespace dizerod {
 
 // The title. It stays at the bottom of the main root for the whole run.
-class LogoScreen : public UIFullScreen {
+class LogoScreen : public UIFullScreen<> {
  public:
   SimpleButton* playButton = nullptr;
   SimpleButton* websiteButton = nullptr;
@@ -19,7 +19,7 @@ class LogoScreen : public UIFullScreen {
 };
 
 // The beehive hub.
-class MainMenuScreen : public UIFullScreen {
+class MainMenuScreen : public UIFullScreen<> {
  public:
   SimpleButton* devPlayButton = nullptr;
   SimpleButton* devSituationButton = nullptr;
@@ -30,7 +30,7 @@ class MainMenuScreen : public UIFullScreen {
   Task<> OnDevSituationButtonClicked();
 };
 
-class CraftScreen : public UIFullScreen {
+class CraftScreen : public UIFullScreen<> {
  public:
   SimpleButton* recipesButton = nullptr;
 

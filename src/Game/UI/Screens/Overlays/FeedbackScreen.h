@@ -6,7 +6,7 @@
 namespace dizerod {
 
 // Holds the one continue button that every screen shares.
-class FeedbackScreen : public UIFullScreen {
+class FeedbackScreen : public UIFullScreen<> {
  public:
   SimpleButton* continueButton = nullptr;
 

@@ -7,7 +7,7 @@
 namespace dizerod {
 
 // The one overlay that every tutorial step draws on. Steps take it through their OnboardingHelper.
-class OnboardingScreen : public UIFullScreen {
+class OnboardingScreen : public UIFullScreen<> {
  public:
   enum class ArrowPosition { Left, Right };
   using TouchRestorer = Undoer;

@@ -37,7 +37,7 @@ class MessageTip : public Script {
   bool hasCalledShow = false;
 };
 
-class TipScreen : public UIFullScreen {
+class TipScreen : public UIFullScreen<> {
  public:
   // What a message tip keeps from the screen's sides, and by default from its origin.
   static constexpr float kBorder = 12;

@@ -6,7 +6,7 @@
 namespace dizerod {
 
 // The map of one chapter. The same one stays below every play and is set up again afterwards.
-class SelectStageScreen : public UIFullScreen {
+class SelectStageScreen : public UIFullScreen<> {
  public:
   Node* buttonsParent = nullptr;
   Node* currentStageButtonParent = nullptr;

@@ -6,7 +6,7 @@
 namespace dizerod {
 
 // What the other bee makes of the answer.
-class SituationFeedbackScreen : public UIFullScreen {
+class SituationFeedbackScreen : public UIFullScreen<> {
  public:
   NpcBeeSpeechBubble* npcBeeSpeechBubble = nullptr;
   SimpleButton* continueButton = nullptr;

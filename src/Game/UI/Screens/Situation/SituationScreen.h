@@ -19,7 +19,7 @@ struct SituationTalkOption {
 };
 
 // Another bee's dilemma. A tap on an answer shows Zunira's thought; a second one makes her say it.
-class SituationScreen : public UIFullScreen {
+class SituationScreen : public UIFullScreen<> {
  public:
   NpcBeeSpeechBubble* npcBeeSpeechBubble = nullptr;
   PlayerBeeSpeechBubble* playerBeeSpeechBubble = nullptr;
