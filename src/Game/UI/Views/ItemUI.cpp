@@ -7,9 +7,16 @@ namespace dizerod {
 EquipmentItemUI::EquipmentItemUI(const std::string& key)
     : IItemUI(Provider::Instance().Repository().equipment.Get(key)) {}
 
+std::vector<std::shared_ptr<EquipmentItemUI>> EquipmentItemUI::Create(
+    const std::vector<Equipment>& equipments) {
+  std::vector<std::shared_ptr<EquipmentItemUI>> items;
+  for (const Equipment& equipment : equipments) items.push_back(Create(equipment));
+  return items;
+}
+
 std::shared_ptr<EquipmentItemUI> EquipmentItemUI::CreateForCache(const std::string& key) {
   EquipmentsCache& cache = Provider::Instance().EquipmentsCache();
-  auto item = Create(cache.GetEquipment(key).key);
+  auto item = Create(cache.GetEquipment(key));
   item->updatedEvent = &cache.CacheUpdated();
   return item;
 }
@@ -29,7 +36,11 @@ MaterialItemUI::MaterialItemUI(std::shared_ptr<const Material> material)
     : IItemUI(Provider::Instance().Repository().material.Get(material->key)), material(std::move(material)) {}
 
 std::shared_ptr<MaterialItemUI> MaterialItemUI::Create(const std::string& key, std::int64_t amount) {
-  return std::make_shared<MaterialItemUI>(std::make_shared<Material>(Material{key, amount}));
+  return Create(Material{key, amount});
+}
+
+std::shared_ptr<MaterialItemUI> MaterialItemUI::Create(const Material& material) {
+  return std::make_shared<MaterialItemUI>(std::make_shared<Material>(material));
 }
 
 std::shared_ptr<MaterialItemUI> MaterialItemUI::CreateForCache(const std::string& key) {

@@ -51,6 +51,8 @@ class EquipmentItemUI : public IItemUI {
   static std::shared_ptr<EquipmentItemUI> Create(const std::string& key) {
     return std::make_shared<EquipmentItemUI>(key);
   }
+  static std::shared_ptr<EquipmentItemUI> Create(const Equipment& equipment) { return Create(equipment.key); }
+  static std::vector<std::shared_ptr<EquipmentItemUI>> Create(const std::vector<Equipment>& equipments);
   // Fails for an equipment that the player does not own.
   static std::shared_ptr<EquipmentItemUI> CreateForCache(const std::string& key);
   // What the player owns: the highest tier first, and within a tier in the order of the configuration.
@@ -65,6 +67,7 @@ class MaterialItemUI : public IItemUI {
   explicit MaterialItemUI(std::shared_ptr<const Material> material);
 
   static std::shared_ptr<MaterialItemUI> Create(const std::string& key, std::int64_t amount = 1);
+  static std::shared_ptr<MaterialItemUI> Create(const Material& material);
   // Its amount follows the player's stock.
   static std::shared_ptr<MaterialItemUI> CreateForCache(const std::string& key);
 

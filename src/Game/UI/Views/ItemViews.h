@@ -5,6 +5,7 @@
 #include "Game/UI/General/SmartText.h"
 #include "Game/UI/Views/ItemUI.h"
 #include "KivScrolls/ReusableGridScroll.h"
+#include "KivUI/Screens/UIScreenBehaviour.h"
 
 namespace dizerod {
 
@@ -44,6 +45,14 @@ class ItemCostView : public BaseItemView {
   SmartText* costText = nullptr;
 
   void Setup(const std::shared_ptr<IItemUI>& costItem) const;
+};
+
+// An ingredient by its name alone.
+class IngredientView : public UIScreenBehaviour {
+ public:
+  SmartText* nameText = nullptr;
+
+  void Setup(const MaterialInfo& material) const { nameText->SetText(material.nameSingular); }
 };
 
 class ItemListView : public Script, public IReusableGridScrollDelegate<ItemView> {
