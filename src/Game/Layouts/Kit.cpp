@@ -52,10 +52,9 @@ void AddBackdrop(Node& root, const Sprite& picture) {
 void AddHexagonBackdrop(Node& root) {
   Image& wash = AddImage(root, {}, Placement::Fill());
   wash.receivesTouches = true;
-  auto& gradient = wash.GetNode().Add<Gradient>();
+  auto& gradient = wash.GetNode().Add<Gradient>(wash);
   gradient.color1 = kPaleHoney;
   gradient.color2 = kAmber;
-  wash.meshModifier = &gradient;
 
   Image& hexagons = AddImage(root, "scenes/hexagons", Placement::Fill());
   hexagons.mode = Image::Mode::Tile;

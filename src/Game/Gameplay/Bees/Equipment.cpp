@@ -29,16 +29,21 @@ bool Slingshot::TryShoot(float now) {
 }
 
 bool Protection::KnockOff() {
-  if (!picture->IsActive()) return false;
-  picture->SetActive(false);
+  if (!isOn) return false;
   timeLeft = cooldown;
+  SetOn(false);
   return true;
 }
 
 void Protection::RunUpdate(float deltaTime) {
-  if (picture->IsActive()) return;
+  if (isOn) return;
   timeLeft -= deltaTime;
-  picture->SetActive(timeLeft <= 0);
+  SetOn(timeLeft <= 0);
+}
+
+void Protection::SetOn(bool value) {
+  isOn = value;
+  picture->SetActive(value);
 }
 
 }  // namespace dizerod

@@ -40,8 +40,11 @@ class Protection {
   void RunUpdate(float deltaTime);
 
  private:
+  void SetOn(bool value);
+
   Node* picture;
   float cooldown;
+  bool isOn = true;
   float timeLeft = 0;
 };
 

@@ -19,7 +19,6 @@ class GameWind : public GameActor, public IGameEventListener {
   Node* directionRightContainer = nullptr;
 
   void Setup(const GameplaySimulation& owner, const GameCamera& view, std::vector<GameWindData> gusts);
-  const std::optional<GameWindData>& CurrentWind() const { return currentWindData; }
 
   void RunUpdate(float deltaTime) override;
   void RunDispose() override { StopWind(); }

@@ -49,7 +49,9 @@ constexpr LayerLook kLayers[] = {
 // Colours one quad that rides with the camera, by how high in the world each corner is.
 class SkyGradient : public Script, public IMeshModifier {
  public:
-  SkyGradient(const Graphic& bottom, const Graphic& top) : bottom(&bottom), top(&top) {}
+  SkyGradient(Graphic& sky, const Graphic& bottom, const Graphic& top) : bottom(&bottom), top(&top) {
+    sky.meshModifier = this;
+  }
 
   void ModifyMesh(const Rect& /*rect*/, std::span<MeshVertex> vertices) const override {
     constexpr float kHorizon = -64;
@@ -79,7 +81,7 @@ void AddSky(Node& camera, ParallaxColorMod& colorMod) {
   auto& top = sky.GetNode().AddChild().Add<Graphic>();
   AddScheme(colorMod, bottom.GetNode(), kSkyBottom);
   AddScheme(colorMod, top.GetNode(), kSkyTop);
-  sky.meshModifier = &sky.GetNode().Add<SkyGradient>(bottom, top);
+  sky.GetNode().Add<SkyGradient>(sky, bottom, top);
 }
 
 ParallaxLayer& AddTiles(Node& node, const Sprite& sprite, float speed) {

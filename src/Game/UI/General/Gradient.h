@@ -1,12 +1,15 @@
 #pragma once
 
 #include "Engine/Graphics/Canvas.h"
+#include "Engine/Graphics/Graphic.h"
 
 namespace dizerod {
 
 // Tints a graphic from `color2` to `color1`: upwards at angle 0, rightwards at 90 degrees.
 class Gradient : public Script, public IMeshModifier {
  public:
+  explicit Gradient(Graphic& graphic) { graphic.meshModifier = this; }
+
   Color color1;
   Color color2;
   float angle = 0;

@@ -23,7 +23,6 @@ void BaseItemView::ShowIcon(const IItemUI& item, bool isPlain) const {
   iconImage->sprite = simpleIconImage->sprite = item.Info().icon;
   iconContainer->SetActive(!isPlain);
   simpleIconImage->GetNode().SetActive(isPlain);
-  OnClick().RemoveAllListeners();
 }
 
 void BaseItemView::ShowTipOnClick(const IItemUI& item) const {
@@ -55,7 +54,13 @@ void ItemView::Setup(const std::shared_ptr<IItemUI>& item, unsigned flags, bool 
   simpleIconImage->greyAmount = iconImage->greyAmount = isGrey ? 1 : 0;
   if (isGrey) bgTierImage->color = iconTierImage->color = grayscaleColor;
 
-  if (!has(ItemFlags::DisablePopup)) isRecipe ? ShowTipOnClick(*item) : OpenPopupOnClick(item);
+  OnClick().RemoveAllListeners();
+  if (has(ItemFlags::DisablePopup)) return;
+  if (isRecipe) {
+    ShowTipOnClick(*item);
+  } else {
+    OpenPopupOnClick(item);
+  }
 }
 
 void ItemCostView::Setup(const std::shared_ptr<IItemUI>& costItem) const {
@@ -65,7 +70,12 @@ void ItemCostView::Setup(const std::shared_ptr<IItemUI>& costItem) const {
   costText->SetText(ownedText + "/" + NumberExtensions::ToAmountText(costItem->Amount()));
 
   ShowIcon(*costItem, IsPollen(*costItem));
-  IsPollen(*costItem) ? ShowTipOnClick(*costItem) : OpenPopupOnClick(costItem);
+  OnClick().RemoveAllListeners();
+  if (IsPollen(*costItem)) {
+    ShowTipOnClick(*costItem);
+  } else {
+    OpenPopupOnClick(costItem);
+  }
 }
 
 void ItemListView::SetItems(ItemUIs items, bool resetScrollPosition) {

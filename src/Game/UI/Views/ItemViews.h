@@ -21,7 +21,6 @@ class BaseItemView : public Script {
   IEvent& OnClick() const { return selfButton->OnClick(); }
 
  protected:
-  // Also removes every click listener.
   void ShowIcon(const IItemUI& item, bool isPlain) const;
   void ShowTipOnClick(const IItemUI& item) const;
   void OpenPopupOnClick(const std::shared_ptr<IItemUI>& item) const;
