@@ -19,51 +19,74 @@ GameEnemyBeeData ToData(const GameEnemyBeeInfo& info) {
   throw Error("There is no conversion from enemy bee info to data for type {}", TypeName(typeid(info)));
 }
 
+GameProjectileData ToData(const GameProjectileInfo& info) {
+  GameProjectileData data{info};
+  data.key = info.key;
+  return data;
+}
+
 void Equip(GameBeeData& bee, const EquipmentInfo* info) {
   if (const auto* jetpack = dynamic_cast<const JetpackItemInfo*>(info)) {
-    bee.jetpackData = {jetpack->incrementSpeed, jetpack->energyConsumeMultiplier};
+    bee.jetpackData = GameJetpackData{.speed = jetpack->incrementSpeed,
+                                      .energyConsumeMultiplier = jetpack->energyConsumeMultiplier};
   } else if (const auto* gloves = dynamic_cast<const SharingGlovesItemInfo*>(info)) {
-    bee.sharingGlovesData = GameSharingGlovesData{gloves->materialMultiplier};
+    bee.sharingGlovesData = GameSharingGlovesData{.materialMultiplier = gloves->materialMultiplier};
   } else if (const auto* slingshot = dynamic_cast<const SlingshotItemInfo*>(info)) {
-    bee.slingshotData = {slingshot->shootDamage,
-                         slingshot->shootCooldown,
-                         slingshot->shootSpeed,
-                         slingshot->shootDuration,
-                         slingshot->bulletCount,
-                         slingshot->bulletCooldown,
-                         slingshot->bulletDelayToStartCooldown};
+    bee.slingshotData = GameSlingshotData{.shootDamage = slingshot->shootDamage,
+                                          .shootCooldown = slingshot->shootCooldown,
+                                          .shootSpeed = slingshot->shootSpeed,
+                                          .shootDuration = slingshot->shootDuration,
+                                          .bulletCount = slingshot->bulletCount,
+                                          .bulletCooldown = slingshot->bulletCooldown,
+                                          .bulletCooldownDelay = slingshot->bulletDelayToStartCooldown};
   } else if (const auto* shield = dynamic_cast<const ShieldItemInfo*>(info)) {
-    bee.shieldData = GameShieldData{shield->cooldown};
+    bee.shieldData = GameShieldData{.cooldown = shield->cooldown};
   } else if (const auto* helmet = dynamic_cast<const HelmetItemInfo*>(info)) {
-    bee.helmetData = GameHelmetData{helmet->cooldown};
+    bee.helmetData = GameHelmetData{.cooldown = helmet->cooldown};
   }
 }
 
-void AddActors(GameStageData& data, const GameStageInfo& stage) {
+void AddBees(GameStageData& data, const GameStageInfo& stage) {
   for (const GameEnemyBeeInfo* enemy : stage.enemyBeeInfos) data.enemyBeeDataList.push_back(ToData(*enemy));
   for (const GameVictimBeeInfo* victim : stage.victimBeeInfos) {
-    data.victimBeeDataList.push_back(
-        {victim->health, victim->stateIdleTime, victim->minSpeed, victim->maxSpeed, victim->actorTemplate});
+    data.victimBeeDataList.push_back({.health = victim->health,
+                                      .idleTime = victim->stateIdleTime,
+                                      .minSpeed = victim->minSpeed,
+                                      .maxSpeed = victim->maxSpeed,
+                                      .actorTemplate = victim->actorTemplate});
   }
-  for (const auto& [waitDuration, idleDuration, sad] : stage.sadBees.sadBeeInfos) {
-    data.sadBeeDataList.push_back(
-        {sad->timeToHeal, sad->speed, waitDuration, idleDuration, sad->actorTemplate});
+  for (const GameStageInfo::StageSadBeeInfo& visit : stage.sadBees.sadBeeInfos) {
+    data.sadBeeDataList.push_back({.timeToHeal = visit.sadBeeInfo->timeToHeal,
+                                   .speed = visit.sadBeeInfo->speed,
+                                   .waitDuration = visit.waitToEnterDuration,
+                                   .idleDuration = visit.idleDuration,
+                                   .actorTemplate = visit.sadBeeInfo->actorTemplate});
   }
+}
 
+void AddProjectilesAndWind(GameStageData& data, const GameStageInfo& stage) {
   auto& projectiles = data.projectileLauncherData.projectileDataList;
-  for (const auto& [min, max, info] : stage.stageProjectileInfos)
-    projectiles.push_back({*info, info->key, min, max});
-  for (const auto& [time, info] : stage.stageOneTimeProjectileInfos)
-    projectiles.push_back({*info, info->key, 0, 0, time});
-  for (const auto& [start, duration, info] : stage.stageWindInfos)
-    data.windDataList.push_back({*info, start, duration});
+  for (const GameStageInfo::StageProjectileInfo& stream : stage.stageProjectileInfos) {
+    GameProjectileData& projectile = projectiles.emplace_back(ToData(*stream.projectileInfo));
+    projectile.minLaunchPerSecond = stream.minLaunchPerSecond;
+    projectile.maxLaunchPerSecond = stream.maxLaunchPerSecond;
+  }
+  for (const GameStageInfo::StageOneTimeProjectileInfo& single : stage.stageOneTimeProjectileInfos)
+    projectiles.emplace_back(ToData(*single.projectileInfo)).launchTime = single.launchTime;
+
+  for (const GameStageInfo::StageWindInfo& gust : stage.stageWindInfos) {
+    GameWindData& wind = data.windDataList.emplace_back(GameWindData{*gust.windInfo});
+    wind.startTime = gust.startTime;
+    wind.duration = gust.duration;
+  }
 }
 
 GameStageData::EndGameCondition ToData(const GameStageInfo::EndGameCondition& info) {
   GameStageData::EndGameCondition data{.collectMaterials = info.collectMaterials,
                                        .victimBeeDie = info.victimBeeDie};
-  for (const auto& [isWinCondition, enemy] : info.killEnemies)
-    data.killEnemies.push_back({isWinCondition, enemy->key});
+  for (const GameStageInfo::KillEnemyBeeEndGameConditionInfo& kill : info.killEnemies)
+    data.killEnemies.push_back(
+        {.isWinCondition = kill.isWinCondition, .enemyBeeKey = kill.enemyBeeInfo->key});
   return data;
 }
 
@@ -88,7 +111,8 @@ std::optional<GameStageData> StageHelper::TryCreateGameStageData(
       .cameraData = panel.camera,
       .joystickDataMap = panel.JoystickDataMap(),
       .endGameConditionData = ToData(stage.endGameConditionInfo)};
-  AddActors(data, stage);
+  AddBees(data, stage);
+  AddProjectilesAndWind(data, stage);
   for (const EquipmentInfo* info : equipmentInfos) Equip(data.beeData, info);
   return data;
 }

@@ -65,9 +65,11 @@ std::optional<GameStageData> PreGameplayPopup::TryGetGameStageData() const {
         GameEnemyBeeData::CreateCollector("", panel.enemyBeeSpeed, panel.enemyBee));
 
   const auto launch = [&](const char* key) {
-    data.projectileLauncherData.projectileDataList.push_back(
-        {Provider::Instance().Repository().gameProjectile.Get(key), key, panel.minProjectileLaunchPerSecond,
-         panel.maxProjectileLaunchPerSecond});
+    GameProjectileData projectile{Provider::Instance().Repository().gameProjectile.Get(key)};
+    projectile.key = key;
+    projectile.minLaunchPerSecond = panel.minProjectileLaunchPerSecond;
+    projectile.maxLaunchPerSecond = panel.maxProjectileLaunchPerSecond;
+    data.projectileLauncherData.projectileDataList.push_back(projectile);
   };
   if (toggleMaterialRed->IsOn()) launch(Projectiles::Key::ProjectileRed);
   if (toggleMaterialBlue->IsOn()) launch(Projectiles::Key::ProjectilePolen);
