@@ -63,6 +63,7 @@ endurance: packages
 
 lint: packages
 	@scripts/need.sh $(LINT)
+	scripts/check-layers.py
 	scripts/check-spelling.py
 	find src apps benchmarks tests tools -name '*.h' -o -name '*.cpp' | xargs clang-format --dry-run -Werror
 	cmake --preset release --log-level=WARNING

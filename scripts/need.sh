@@ -14,6 +14,21 @@ done
 
 as_root=()
 ((EUID == 0)) || as_root=(sudo)
+
+# A fresh machine is often updating itself. apt's own patience covers only one of its three locks.
+apt_get() {
+  local complaint deadline=$((SECONDS + 900)) has_waited=
+  until { complaint=$("${as_root[@]}" env LC_ALL=C DEBIAN_FRONTEND=noninteractive apt-get -qq "$@" 2>&1 >&3); } 3>&1; do
+    if [[ $complaint != *"Could not get lock"* ]] || ((SECONDS > deadline)); then
+      echo "$complaint" >&2
+      return 1
+    fi
+    [[ $has_waited ]] || echo "Waiting for another use of apt to end..."
+    has_waited=yes
+    sleep 3
+  done
+}
+
 echo "Installing the Debian packages that are missing${as_root:+, through sudo}: ${missing[*]}"
-"${as_root[@]}" apt-get -qq update
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -qq install --no-install-recommends "${missing[@]}"
+apt_get update
+apt_get install --no-install-recommends "${missing[@]}"
