@@ -20,10 +20,15 @@ void AppDelegate::OnCreate() {
 
 void AppDelegate::OnUpdate() {
   const Input& input = Input::Current();
-  if (hasStarted && !isUpdating && input.WasBackKeyPressed() && input.isEnabled &&
-      Screens().GetNumberOfScreens(screenRoot) >= 2) {
-    GoBack().Forget();
-  }
+  UIScreen* screen = screenToLeave.Get();
+  if (screen && !isUpdating && input.WasBackKeyPressed() && input.isEnabled) GoBack(screen).Forget();
+}
+
+// Noted just before drawing, because a tap in the key's own frame may uncover a screen not yet seen.
+void AppDelegate::OnLateUpdate() {
+  screenToLeave = {};
+  if (hasStarted && Screens().GetNumberOfScreens(screenRoot) >= 2)
+    screenToLeave = *Screens().GetTopScreen(screenRoot);
 }
 
 // The screens end first, while everything that their tasks unwind through is still there.
@@ -35,11 +40,10 @@ void AppDelegate::OnDestroy() {
   Provider::DestroyInstance();
 }
 
-Task<> AppDelegate::GoBack() {
+Task<> AppDelegate::GoBack(Ref<UIScreen> screen) {
   isUpdating = true;
   const Undoer end([this] { isUpdating = false; });
-  co_await AsyncTaskExtensions::Wait(Screens().RemoveIfOnTop(*Screens().GetTopScreen(screenRoot)),
-                                     GetCancellationToken());
+  co_await AsyncTaskExtensions::Wait(Screens().RemoveIfOnTop(*screen), GetCancellationToken());
 }
 
 Task<> AppDelegate::RestartGame() {

@@ -34,6 +34,7 @@ class AppDelegate : public Script {
  private:
   void OnCreate() override;
   void OnUpdate() override;
+  void OnLateUpdate() override;
   void OnDestroy() override;
 
   Task<> Setup();
@@ -41,10 +42,12 @@ class AppDelegate : public Script {
   void SetupProvider();
   void SetupDebugger();
   Task<> StartGame();
-  Task<> GoBack();
+  Task<> GoBack(Ref<UIScreen> screen);
 
   ProviderRepository providerRepository;
   CancellationSource cancellationTokenSource;
+  // What the back key would leave: the screen that the player sees, unless that is the title.
+  WeakRef<UIScreen> screenToLeave;
   bool hasProvider = false;
   bool hasStarted = false;
   bool isUpdating = false;

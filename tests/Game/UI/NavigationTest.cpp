@@ -81,6 +81,7 @@ TEST_F(NavigationTest, TheSandboxKeepsItsSwitchesWhenItIsLeftWhileOpening) {
   GoTo({"JOGAR", "barBeehiveButton", "devPlayButton"});
   const Ref<UIScreen> sandbox = Arrival("PreGameplayPopup");
   static_cast<PreGameplayPopup&>(*sandbox).toggleEnemyBee->SetOn(false);
+  game->Step();
   game->Back();
   EXPECT_EQ(Preferences::Current().GetInt("pregameplaypopup.enemybee", 1), 0);
 }
