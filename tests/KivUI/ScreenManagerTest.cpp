@@ -26,7 +26,7 @@ struct Traced : Base {
   std::function<void(const char*)> note = [](const char*) {};
 };
 
-struct Full : Traced<UIFullScreen<>> {};
+struct Full : Traced<UIFullScreen<int>> {};
 struct Popup : Traced<UIPopupScreen<int>> {};
 struct Hollow : UIFullScreen<> {};
 struct Failing : UIFullScreen<> {
@@ -211,9 +211,9 @@ TEST_F(ScreenManagerTest, AFailedCreationReleasesItsInstance) {
               testing::StartsWith("There is no screen with type dizerod::"));
 }
 
-TEST_F(ScreenManagerTest, APopupAnswersOnceDismissedOrElseCancels) {
-  Push("Abc");
-  auto& answering = static_cast<Popup&>(Named('c'));
+TEST_F(ScreenManagerTest, AScreenAnswersOnceDismissedOrElseCancels) {
+  Push("AbC");
+  auto& answering = static_cast<Full&>(Named('C'));
   Task<int> answer = answering.WaitResult({});
   const Task<int> silence = static_cast<Popup&>(Named('b')).WaitResult({});
   answering.SetResult(7);

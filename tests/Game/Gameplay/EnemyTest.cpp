@@ -83,6 +83,9 @@ TEST_F(EnemyTest, ACollectorGoesOnlyForEveryThirdMaterial) {
   data.speed = 3000;
   const auto& collector = StartWith<GameEnemyBeeCollector>(data);
   EXPECT_NEAR(StepUntil([&] { return collector.Position().y > 400; }), 7.7, 0.3);
+  StepUntil([&] { return collector.Position().y < 400; });
+  StepUntil([&] { return collector.Position().y > 400; });
+  EXPECT_GT(simulation->TotalTime(), 15) << "after a catch she counts from the start";
 }
 
 TEST_F(EnemyTest, TheBossRepeatsHerFourAttacks) {
@@ -103,6 +106,18 @@ TEST_F(EnemyTest, TheBossRepeatsHerFourAttacks) {
   EXPECT_THAT(phases, testing::ElementsAre(Shooting, Idle, BeeShooting, Idle, Shooting, BeeShooting, Idle,
                                            BeeShooting, Idle, Shooting));
   EXPECT_EQ(Count<GameEventEnemyBossShoot>(), 9);
+}
+
+TEST_F(EnemyTest, EachOfTheBossesAttacksHurtsABeeThatHoldsStill) {
+  using enum GameEnemyBeeBoss::State;
+  const auto& boss = StartWith<GameEnemyBeeBoss>(SampleStage::Boss());
+  for (const auto attack : {Shooting, BeeShooting}) {
+    AwaitState(boss, attack);
+    const float energy = Bee().Energy();
+    AwaitState(boss, Idle);
+    StepSeconds(2);
+    EXPECT_EQ(energy - Bee().Energy(), 3 * SampleStage::kFighter.shootEnergyDamage);
+  }
 }
 
 TEST_F(EnemyTest, TheBossIsHitOncePerBulletAndOnlyWhileInsideAndAlive) {

@@ -193,7 +193,9 @@ TEST_F(PlayerTest, EquipmentDecidesWhatARockCosts) {
     Collide(AwaitProjectile(), Bee());
     EXPECT_FALSE(Bee().shieldObject->IsActive() || Bee().helmetObject->IsActive());
     EXPECT_EQ(Bee().animator->CurrentClip(), shield ? "Idle" : "Hit");
-    StepSeconds(1.4f);
+    StepSeconds(0.9f);
+    EXPECT_FALSE(Bee().shieldObject->IsActive() || Bee().helmetObject->IsActive());
+    StepSeconds(0.5f);
     EXPECT_EQ(Bee().Energy(), energy);
     EXPECT_EQ(Pollen(), pollen);
     EXPECT_EQ(Bee().shieldObject->IsActive(), shield.has_value());

@@ -1,3 +1,4 @@
+#include "Game/Gameplay/Bees/GameVictimBee.h"
 #include "Game/Gameplay/Field/GameCamera.h"
 #include "Game/Gameplay/Projectiles/BulletPool.h"
 #include "Game/Gameplay/StageTest.h"
@@ -119,6 +120,20 @@ TEST_F(ProjectileTest, AHomingBeeFollowsForAWhileAndIsRemovedOnWhicheverSideItLe
                 0.05);
     StepSeconds(0.2f);
     EXPECT_THAT(InFlight(), IsEmpty());
+  }
+}
+
+TEST_F(ProjectileTest, AHomingBeeTurnsAfterTheCompanionOrElseThePlayer) {
+  for (const bool hasCompanion : {false, true}) {
+    if (hasCompanion) stage.victimBeeDataList = {SampleStage::Victim()};
+    const GameProjectile& homing = Launch(SampleStage::HomingBee());
+    Node& lure = hasCompanion ? The<GameVictimBee>().GetNode() : Bee().GetNode();
+    for (const float side : {1.0f, -1.0f}) {
+      lure.position.y = side * 9000;
+      const float height = homing.Position().y;
+      StepSeconds(0.25f);
+      EXPECT_NEAR(homing.Position().y - height, side * 150, 5) << hasCompanion;
+    }
   }
 }
 

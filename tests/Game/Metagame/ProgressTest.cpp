@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Storage/FileStorage.h"
+#include "Game/App/AppDelegate.h"
 #include "Game/Metagame/Utils/RewardApplier.h"
 #include "Game/Support/GameTest.h"
 
@@ -41,6 +42,17 @@ TEST_F(ProgressTest, ANewGameWritesItsFiveEntriesWithOneFlush) {
                             {"materialscache.player", "[]"},
                             {"recipescache.player", "[]"},
                             {"onboardingcache", R"({"isEnabled":true,"completedOnboardingKeys":[]})"}}));
+}
+
+TEST_F(ProgressTest, OnlyANewGameGetsTheInitialRewards) {
+  const ProviderRepository& repository = Progress().Repository();
+  const_cast<InitialPlayerInfo&>(*repository.initialPlayerInfo).rewardInfos = {
+      {.item = &repository.material.Get("polen"), .amount = 5}};
+  Preferences::Current().DeleteAll();
+  for (int start = 0; start < 2; ++start) {
+    Progress().AppDelegate().RestartGame().Forget();
+    EXPECT_EQ(Saved("materialscache.player"), R"([{"key":"polen","amount":5}])");
+  }
 }
 
 TEST_F(ProgressTest, ProgressSurvivesInAFileInItsExactFormat) {

@@ -204,6 +204,29 @@ TEST_F(WidgetsTest, AnItemCellFollowsItsFlagsAndACostTurnsRedWhenShort) {
             "There is no ItemUIFactory option for category 'Material'");
 }
 
+TEST_F(WidgetsTest, AnItemCellFramesAndCountsAnItemByItsCategory) {
+  const struct {
+    RewardData item;
+    unsigned flags;
+    bool isFramed;
+    const char* amount;
+  } cases[] = {{{"material", "polen", 7}, 0, false, "7"},
+               {{"material", "lavanda-magica", 7}, 0, true, "7"},
+               {{"material", "lavanda-magica", 7}, ItemFlags::HideAmount, true, ""},
+               {{"equipment", "jetpack-1", 7}, 0, true, ""},
+               {{"recipe", "recipe-jetpack-1", 7}, 0, false, "1"}};
+  const ItemView& view = AddItemView(bench);
+  for (const auto& [reward, flags, isFramed, amount] : cases) {
+    SCOPED_TRACE(reward.key);
+    const auto item = ItemUIFactory::Create(reward);
+    view.Setup(item, flags);
+    EXPECT_EQ(view.iconImage->IsRunning(), isFramed);
+    EXPECT_EQ(view.simpleIconImage->IsRunning(), !isFramed);
+    EXPECT_EQ((isFramed ? view.iconImage : view.simpleIconImage)->sprite, item->Info().icon);
+    EXPECT_EQ(view.amountText->GetText(), amount);
+  }
+}
+
 TEST_F(WidgetsTest, AMessageTipStaysOnTheScreenUntilTheNextRelease) {
   Node& widget = bench.AddChild({.name = "widget", .position = {-900, 0}, .size = {100, 100}});
   TipRegister::SetMessageTip(widget, "old", TipPosition::Top);
