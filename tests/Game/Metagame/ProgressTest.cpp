@@ -128,6 +128,27 @@ TEST_F(ProgressTest, AMissingListIsEmptyAndCountersStopAtTheirEnds) {
   EXPECT_EQ(Progress().PlayerCache().GetCurrentStageNumber(), 6);
 }
 
+TEST_F(ProgressTest, AnItemThatTheConfigurationLacksStaysInTheSaveAndOutOfTheGame) {
+  Progress().OnboardingCache().SetEnabled(false);
+  RelaunchWith("materialscache.player", R"([{"key":"cera-velha","amount":3},{"key":"polen","amount":4}])");
+  RelaunchWith("equipmentscache.player", R"([{"key":"escudo-velho"}])");
+  Progress().PlayerCache().CheatSetCurrentStage(6);
+  EXPECT_FALSE(Progress().EquipmentsCache().HasAny());
+  game->Tap("JOGAR");
+  game->Tap("stage4");
+  game->ExpectText("Para jogar esse nível você precisa ter os seguintes equipamentos: - Estilingue de Pólen");
+  game->Tap("continueButton");
+  game->Tap("inventoryButton");
+  game->Tap("CellView - 0");
+  game->ExpectText("PÓLEN");
+
+  Progress().MaterialsCache().EarnMaterial("polen", 1);
+  Progress().EquipmentsCache().EarnEquipment("slingshot-1");
+  EXPECT_EQ(Saved("materialscache.player"),
+            R"([{"key":"cera-velha","amount":3},{"key":"polen","amount":5}])");
+  EXPECT_EQ(Saved("equipmentscache.player"), R"([{"key":"escudo-velho"},{"key":"slingshot-1"}])");
+}
+
 TEST_F(ProgressTest, WinningTheCurrentStageOpensTheNextAndMakesTheNextLessonDue) {
   PlayerCache& player = Progress().PlayerCache();
   const auto due = [] {

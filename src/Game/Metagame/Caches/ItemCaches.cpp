@@ -1,5 +1,8 @@
 #include "Game/Metagame/Caches/ItemCaches.h"
 
+#include <set>
+
+#include "Game/App/Provider.h"
 #include "Game/ConfigInfos/ItemInfos.h"
 #include "Game/Metagame/Caches/SavedJson.h"
 #include "Game/Utils/Saturate.h"
@@ -45,14 +48,21 @@ void EquipmentsCache::SpendEquipments(const std::vector<Equipment>& equipments) 
 Json EquipmentsCache::ToJson() const {
   Json list = Json::array();
   for (const Equipment& equipment : equipmentList) list.push_back({{"key", equipment.key}});
-  return list;
+  return unknownEntries.WriteBack(std::move(list));
 }
 
 void EquipmentsCache::FromJson(const Json& json) {
-  for (const Json& entry : SavedJson::List(json)) {
+  std::set<std::string> keys;
+  const Json& list = SavedJson::List(json);
+  for (size_t position = 0; position < list.size(); ++position) {
+    const Json& entry = list[position];
     const auto key = entry.at("key").get<std::string>();
-    if (HasEquipment(key)) throw Error("'{}' is listed twice", key);
-    equipmentList.push_back({key});
+    if (!keys.insert(key).second) throw Error("'{}' is listed twice", key);
+    if (Provider::Instance().Repository().equipment.TryGet(key)) {
+      equipmentList.push_back({key});
+    } else {
+      unknownEntries.Keep(position, entry);
+    }
   }
 }
 
@@ -93,14 +103,22 @@ Json MaterialsCache::ToJson() const {
   Json list = Json::array();
   for (const auto& material : materialList)
     list.push_back({{"key", material->key}, {"amount", material->amount}});
-  return list;
+  return unknownEntries.WriteBack(std::move(list));
 }
 
 void MaterialsCache::FromJson(const Json& json) {
-  for (const Json& entry : SavedJson::List(json)) {
+  std::set<std::string> keys;
+  const Json& list = SavedJson::List(json);
+  for (size_t position = 0; position < list.size(); ++position) {
+    const Json& entry = list[position];
     const auto key = entry.at("key").get<std::string>();
-    if (TryGetMaterial(key)) throw Error("'{}' is listed twice", key);
-    FindOrCreate(key).amount = SavedJson::Number<std::int64_t>(entry, "amount");
+    if (!keys.insert(key).second) throw Error("'{}' is listed twice", key);
+    const auto amount = SavedJson::Number<std::int64_t>(entry, "amount");
+    if (Provider::Instance().Repository().material.TryGet(key)) {
+      FindOrCreate(key).amount = amount;
+    } else {
+      unknownEntries.Keep(position, entry);
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Metagame/Caches/BaseCache.h"
+#include "Game/Metagame/Caches/KeptEntries.h"
 #include "Game/Metagame/Datas/RewardData.h"
 #include "Game/Metagame/Models/Models.h"
 
@@ -10,7 +11,10 @@ class EquipmentsCache : public BaseCache {
  public:
   EquipmentsCache() : BaseCache("equipmentscache.player") {}
 
-  void Create() override { equipmentList.clear(); }
+  void Create() override {
+    equipmentList.clear();
+    unknownEntries.Clear();
+  }
 
   // In order of acquisition.
   const std::vector<Equipment>& GetAll() const { return equipmentList; }
@@ -31,13 +35,17 @@ class EquipmentsCache : public BaseCache {
   void FromJson(const Json& json) override;
 
   std::vector<Equipment> equipmentList;
+  KeptEntries unknownEntries;
 };
 
 class MaterialsCache : public BaseCache {
  public:
   MaterialsCache() : BaseCache("materialscache.player") {}
 
-  void Create() override { materialList.clear(); }
+  void Create() override {
+    materialList.clear();
+    unknownEntries.Clear();
+  }
 
   // In order of first earning.
   const std::vector<std::shared_ptr<Material>>& GetAll() const { return materialList; }
@@ -63,6 +71,7 @@ class MaterialsCache : public BaseCache {
   Material& FindOrCreate(const std::string& key);
 
   std::vector<std::shared_ptr<Material>> materialList;
+  KeptEntries unknownEntries;
 };
 
 class RecipesCache : public BaseCache {
