@@ -23,7 +23,6 @@ class PreferenceStorage {
   // Moves a text that cannot be parsed out of the way, and says where to.
   virtual std::string SetAside() = 0;
 
- protected:
   // "<name>.damaged", numbered when an earlier damaged text has that name already.
   static std::string FreeDamagedName(const std::string& name,
                                      const std::function<bool(const std::string&)>& isTaken);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Storage/Preferences.h"
 #include "Game/Metagame/Utils/RewardApplier.h"
 #include "Game/UI/Flows/ProviderFlow.h"
 
@@ -70,8 +71,10 @@ void Provider::CreateNewGame() {
   const IPersistence::Transaction transaction = persistence.CreateTransaction();
   for (BaseCache* cache : Caches()) {
     // Whatever is here belongs to a save that could not be used; someone may still rescue it.
-    if (const auto text = persistence.TryLoadText(cache->SaveId()))
-      persistence.Save(cache->SaveId() + ".damaged", *text);
+    if (const auto text = persistence.TryLoadText(cache->SaveId())) {
+      const auto isTaken = [this](const std::string& name) { return persistence.HasId(name); };
+      persistence.Save(PreferenceStorage::FreeDamagedName(cache->SaveId(), isTaken), *text);
+    }
     cache->Create();
   }
   RewardApplier::Apply(RewardInfoExtensions::ToDataEnum(repository->initialPlayerInfo->rewardInfos));

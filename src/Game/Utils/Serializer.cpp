@@ -2,7 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/Error.h"
+
 namespace dizerod {
+namespace {
+
+// Far deeper than anything that the game writes. Copying or printing a value goes down one call for
+// each level, so a much deeper one would exhaust the stack.
+constexpr int kMaxDepth = 100;
+
+}  // namespace
 
 std::string JsonTextSerializer::Serialize(const Json& value) const {
   if (value.is_null()) return "";
@@ -10,7 +19,10 @@ std::string JsonTextSerializer::Serialize(const Json& value) const {
 }
 
 Json JsonTextSerializer::Deserialize(const std::string& text) const {
-  return Json::parse(text);
+  return Json::parse(text, [](int depth, Json::parse_event_t /*event*/, const Json& /*parsed*/) {
+    if (depth > kMaxDepth) throw Error("it is nested more than {} deep", kMaxDepth);
+    return true;
+  });
 }
 
 }  // namespace dizerod

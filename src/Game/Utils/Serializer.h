@@ -14,7 +14,7 @@ class ISerializer {
 
   // Null gives the empty text, and a text comes back as it is, unquoted.
   virtual std::string Serialize(const Json& value) const = 0;
-  // Fails for malformed text.
+  // Fails for malformed text, and for text nested too deeply to be handled safely.
   virtual Json Deserialize(const std::string& text) const = 0;
 };
 

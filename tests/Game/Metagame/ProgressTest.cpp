@@ -25,8 +25,8 @@ class ProgressTest : public GameTest {
   }
 
   // Starts again on a save in which one entry was changed, or removed.
-  void RelaunchWith(const std::string& entry, const char* text) {
-    text ? Preferences::Current().SetString(entry, text) : Preferences::Current().DeleteKey(entry);
+  void RelaunchWith(const std::string& entry, const std::optional<std::string>& text) {
+    text ? Preferences::Current().SetString(entry, *text) : Preferences::Current().DeleteKey(entry);
     Preferences::Current().Flush();
     game->Relaunch();
   }
@@ -88,7 +88,9 @@ TEST_F(ProgressTest, ProgressSurvivesInAFileInItsExactFormat) {
 }
 
 TEST_F(ProgressTest, ADamagedSaveIsKeptAsideAndANewGameStarts) {
-  const std::pair<const char*, const char*> cases[] = {
+  // Copied or printed, so deep a value would exhaust the stack.
+  const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
       {"playercache.player", R"({"stageId":3,"lostC)"},
       {"playercache.player", "null"},
       {"playercache.player", "{}"},
@@ -96,29 +98,42 @@ TEST_F(ProgressTest, ADamagedSaveIsKeptAsideAndANewGameStarts) {
       {"playercache.player", R"({"stageId":"2"})"},
       {"playercache.player", R"({"stageId":4294967298})"},
       {"playercache.player", R"({"stageId":2,"stageMap":{"one":{}}})"},
+      {"playercache.player", R"({"stageId":2,"stageMap":)" + deep + "}"},
       {"equipmentscache.player", R"([{"key":"shield-1"},{"key":"shield-1"}])"},
       {"materialscache.player", R"([{"key":"polen","amount":1e300}])"},
       {"materialscache.player", R"({"key":"polen"})"},
       {"recipescache.player", "[7]"},
-      {"onboardingcache", nullptr},
+      {"onboardingcache", std::nullopt},
   };
   for (const auto& [entry, text] : cases) {
-    SCOPED_TRACE(text ? text : entry);
+    SCOPED_TRACE(text ? text->substr(0, 50) : entry);
     Progress().MaterialsCache().EarnMaterial("polen", 9);
-    const std::string materials =
-        entry == std::string("materialscache.player") ? text : Saved("materialscache.player");
+    const std::string materials = entry == "materialscache.player" ? *text : Saved("materialscache.player");
+    // Copies of earlier rows would take the names.
+    for (const std::string& copy : {entry, std::string("materialscache.player")})
+      Preferences::Current().DeleteKey(copy + ".damaged");
     RelaunchWith(entry, text);
 
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(entry)));
     EXPECT_EQ(Saved("materialscache.player"), "[]");
     EXPECT_EQ(Saved("materialscache.player.damaged"), materials);
-    EXPECT_TRUE(!text || Saved(entry + std::string(".damaged")) == text);
+    EXPECT_TRUE(!text || Saved(entry + ".damaged") == *text);
     game->ExpectScreen("LogoScreen");
   }
 }
 
+TEST_F(ProgressTest, EveryDamagedEntryIsKept) {
+  const std::map<std::string, std::string> damaged{
+      {".damaged", R"({"stageId":)"}, {".damaged.2", "[1]"}, {".damaged.3", R"({"stageId":0})"}};
+  for (const auto& [suffix, text] : damaged) {
+    RelaunchWith("playercache.player", text);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("playercache.player")));
+  }
+  for (const auto& [suffix, text] : damaged) EXPECT_EQ(Saved("playercache.player" + suffix), text);
+}
+
 TEST_F(ProgressTest, AMissingListIsEmptyAndCountersStopAtTheirEnds) {
-  RelaunchWith("recipescache.player", nullptr);
+  RelaunchWith("recipescache.player", std::nullopt);
   RelaunchWith("materialscache.player", R"([{"key":"polen","amount":9223372036854775807}])");
   RelaunchWith("playercache.player", R"({"stageId":2147483647,"lostCount":2147483647})");
   Progress().MaterialsCache().EarnMaterial("polen", 1);
