@@ -1,12 +1,21 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "Engine/Host/FramePacer.h"
 #include "Engine/Host/InputEvents.h"
+#include "Engine/Host/RunGame.h"
 #include "Support/EngineTest.h"
 
 namespace dizerod {
 namespace {
 
 using testing::Each;
+using testing::ElementsAre;
 using testing::FloatEq;
+using testing::HasSubstr;
 using testing::SizeIs;
 
 constexpr int kSeconds = 60;
@@ -60,6 +69,54 @@ TEST(LetterboxTest, PointsAndInsetsAllowForTheBars) {
 
   const Letterbox tall({960, 720}, {1920, 1080});
   EXPECT_EQ(tall.ToScreen(Vec2{960, 630}), Vec2(960, -540));
+}
+
+// The desktop game, on drivers that need neither a display nor a sound card, with a save folder of its own.
+class DesktopStartTest : public EngineTest {
+ protected:
+  DesktopStartTest() {
+    engine.reset();
+    setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  ~DesktopStartTest() override { std::filesystem::remove_all(folder); }
+
+  // Another process that plays until it is killed. Returns once its start scene is built.
+  static pid_t StartCopy() {
+    std::array<int, 2> pipe{};
+    EXPECT_EQ(::pipe(pipe.data()), 0);
+    const pid_t copy = fork();
+    if (copy == 0) _exit(RunGame([&pipe] { EXPECT_EQ(write(pipe[1], "!", 1), 1); }));
+    close(pipe[1]);
+    char signal = 0;
+    EXPECT_EQ(read(pipe[0], &signal, 1), 1) << "the first copy did not start";
+    close(pipe[0]);
+    return copy;
+  }
+
+  std::string folder = [] {
+    std::string pattern = testing::TempDir() + "dizerod-XXXXXX";
+    return std::string(mkdtemp(pattern.data()));
+  }();
+};
+
+TEST_F(DesktopStartTest, ASecondCopyIsRefusedWhileTheFirstRunsAndAKilledOneLetsGo) {
+  int starts = 0;
+  const auto start = [&starts] {
+    ++starts;
+    throw Error("started");
+  };
+  const pid_t first = StartCopy();
+  EXPECT_EQ(RunGame(start), EXIT_FAILURE);
+  EXPECT_EQ(starts, 0);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Dizerod is open already")));
+
+  kill(first, SIGKILL);
+  waitpid(first, nullptr, 0);
+  EXPECT_EQ(RunGame(start), EXIT_FAILURE);
+  EXPECT_EQ(starts, 1);
+  EXPECT_THAT(TakeErrors(), ElementsAre("started"));
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <filesystem>
 #include <fstream>
 
+#include "Engine/Storage/FileLock.h"
 #include "Engine/Storage/FileStorage.h"
 #include "Support/EngineTest.h"
 
@@ -96,6 +101,21 @@ TEST_F(StorageTest, ADamagedFileThatCannotBeMovedIsNeverOverwritten) {
   Save(Launch(), 1);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Can't read"), HasSubstr("Can't save")));
   EXPECT_EQ(ContentOf(path), "{");
+}
+
+TEST_F(StorageTest, ALockIsHeldByOneOpenFileAndByNoProgramStartedMeanwhile) {
+  std::optional<FileLock> lock = FileLock::TryTake(path + ".lock");
+  ASSERT_TRUE(lock);
+  EXPECT_FALSE(FileLock::TryTake(path + ".lock"));
+
+  // As a browser would be, opened from the title.
+  pid_t program = 0;
+  std::array<char*, 3> arguments{const_cast<char*>("sleep"), const_cast<char*>("60"), nullptr};
+  ASSERT_EQ(posix_spawnp(&program, "sleep", nullptr, nullptr, arguments.data(), environ), 0);
+  lock.reset();
+  EXPECT_TRUE(FileLock::TryTake(path + ".lock"));
+  kill(program, SIGKILL);
+  waitpid(program, nullptr, 0);
 }
 
 }  // namespace
