@@ -119,5 +119,10 @@ TEST_F(DesktopStartTest, ASecondCopyIsRefusedWhileTheFirstRunsAndAKilledOneLetsG
   EXPECT_THAT(TakeErrors(), ElementsAre("started"));
 }
 
+TEST_F(DesktopStartTest, AGameThatCannotGoOnEndsWithItsMessage) {
+  EXPECT_EQ(RunGame([] { Device::Current().failure = "The overlays are missing"; }), EXIT_FAILURE);
+  EXPECT_THAT(TakeErrors(), ElementsAre("The overlays are missing"));
+}
+
 }  // namespace
 }  // namespace dizerod

@@ -52,7 +52,11 @@ void GameDriver::Relaunch() {
 }
 
 void GameDriver::Step(int frames) const {
-  for (int i = 0; i < frames; ++i) engine->Step(1.0f / kFramesPerSecond);
+  for (int i = 0; i < frames; ++i) {
+    engine->Step(1.0f / kFramesPerSecond);
+    // As the window and the page end.
+    if (engine->device.failure) throw Error("{}", *engine->device.failure);
+  }
 }
 
 void GameDriver::Wait(float seconds) const {

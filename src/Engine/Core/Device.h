@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Engine/Core/Math.h"
@@ -27,6 +28,8 @@ class Device : public Service<Device> {
   bool neverSleep = false;
   bool multiTouch = true;
   bool backKeyLeavesApp = false;
+  // Why the game cannot go on, once it cannot. The host ends with this message, as with a failed start.
+  std::optional<std::string> failure;
 
   // Measured from the screen's lower-left corner.
   Rect SafeArea() const {

@@ -68,10 +68,15 @@ bool Host::RunFrame(double now) {
   if (!step) return false;
   FitScreen();
   engine.Step(*step);
+  ThrowFailure();
   window.Present(engine.display.List());
   mixer->Update();
   HonourRequests();
   return true;
+}
+
+void Host::ThrowFailure() const {
+  if (engine.device.failure) throw Error("{}", *engine.device.failure);
 }
 
 void Host::FitScreen() {

@@ -29,13 +29,15 @@ class Host {
   void SetSafeInsets(const Insets& insets) { safeInsets = insets; }
 
   void PumpEvents();
-  // Steps and shows a frame if one is due at this time, in seconds, and says whether it did.
+  // Steps and shows a frame if one is due at this time, in seconds, and says whether it did. Throws
+  // what the game reported when it cannot go on.
   bool RunFrame(double now);
 
  private:
   Letterbox CurrentLetterbox() const { return {window.Size(), engine.device.screenSize}; }
   void Handle(const SDL_WindowEvent& event);
   void ApplyStillness();
+  void ThrowFailure() const;
   void FitScreen();
   void HonourRequests();
 

@@ -13,9 +13,23 @@
 #include "KivDebug/Debugger.h"
 
 namespace dizerod {
+namespace {
+
+// A start that fails leaves nothing to play, so the host ends the game with its error.
+Task<> EndGameOnFailure(Task<> setup) {
+  try {
+    co_await setup;
+  } catch (const OperationCanceled&) {
+    throw;
+  } catch (const std::exception& error) {
+    Device::Current().failure = error.what();
+  }
+}
+
+}  // namespace
 
 void AppDelegate::OnCreate() {
-  Setup().Forget();
+  EndGameOnFailure(Setup()).Forget();
 }
 
 void AppDelegate::OnUpdate() {
@@ -49,7 +63,7 @@ Task<> AppDelegate::GoBack(Ref<UIScreen> screen) {
 Task<> AppDelegate::RestartGame() {
   ExitGame();
   Screens().RemoveAllScreensFromAllRoots();
-  return Setup();
+  return EndGameOnFailure(Setup());
 }
 
 Task<> AppDelegate::Setup() {

@@ -1,3 +1,4 @@
+#include "Game/App/AppDelegate.h"
 #include "Game/App/AudioManager.h"
 #include "Game/DebugPanels/GameplayDebugPanel.h"
 #include "Game/DebugPanels/MetagameDebugPanel.h"
@@ -26,6 +27,18 @@ TEST_F(AppTest, ThePlayerHasNoDebuggerAndTheBackKeyStopsAtTheTitle) {
 
   Analytics::SendEvent("start", {{"Stage", "1"}});
   EXPECT_THAT(logged, ElementsAre(R"([Analytics] start :: {"Stage":"1"})"));
+}
+
+TEST_F(AppTest, AStartThatFailsEndsTheGameWithItsError) {
+  struct Medal : ItemInfo {
+    std::string Category() const override { return "medal"; }
+  };
+  static const Medal medal;
+  const_cast<InitialPlayerInfo&>(*Progress().Repository().initialPlayerInfo).rewardInfos = {
+      {.item = &medal, .amount = 1}};
+  Preferences::Current().DeleteAll();
+  Progress().AppDelegate().RestartGame().Forget();
+  EXPECT_EQ(ErrorOf([this] { game->Step(); }), "There is no reward apply option for category 'medal'");
 }
 
 TEST_F(AppTest, TheMainThemeOutlastsAStageAndMuteSilencesEveryOutput) {
