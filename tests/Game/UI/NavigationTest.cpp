@@ -9,6 +9,8 @@ namespace {
 class NavigationTest : public GameTest {
  protected:
   static constexpr char kBackKey[] = "the back key";
+  // Frames, more than any fade takes.
+  static constexpr int kPatience = 60;
 
   NavigationTest() : GameTest(Tutorial::Off, Edition::Developer) {}
 
@@ -21,6 +23,42 @@ class NavigationTest : public GameTest {
   Ref<UIScreen> Arrival(const std::string& typeName) {
     game->WaitUntil([&typeName] { return Screens().GetTopScreen()->GetNode().name == typeName; }, typeName);
     return Screens().GetTopScreen();
+  }
+
+  struct Exit {
+    std::function<void()> open;
+    const char* screen;
+    std::array<const char*, 2> ways;
+    // What lies below it stays, and at most one of these comes on top of that.
+    Strings next;
+  };
+  enum class Second { Once, EveryFrame };
+
+  // Opens the screen and takes one way out `first` frames after its arrival, and the other `then` frames
+  // later, for as long as the screen is there. Says whether it had faded in by the first, or was still
+  // there for the second.
+  bool Leave(const Exit& exit, int order, int first, int then, Second second) {
+    SCOPED_TRACE(fmt::format("{}, left by {} in frame {} and by {} {} frames later", exit.screen,
+                             exit.ways[order], first, exit.ways[1 - order], then));
+    exit.open();
+    const Ref<UIScreen> screen = Arrival(exit.screen);
+    const int below = Screens().GetNumberOfScreens() - 1;
+    game->Step(first);
+    const bool hadFadedIn = screen->IsFocused();
+
+    Press(*screen, exit.ways[order]);
+    game->Step(then);
+    const bool wasThere = screen.IsAlive();
+    for (int i = 0; i < kPatience && screen.IsAlive(); ++i, game->Step()) {
+      Press(*screen, exit.ways[1 - order]);
+      if (second == Second::Once) break;
+    }
+    game->Wait(0.5f);
+    EXPECT_FALSE(screen.IsAlive());
+    EXPECT_NE(Screens().TryGetScreen<LogoScreen>(), nullptr);
+    const bool hasGoneOn = std::count(exit.next.begin(), exit.next.end(), game->TopScreenName()) > 0;
+    EXPECT_EQ(Screens().GetNumberOfScreens(), below + (hasGoneOn ? 1 : 0));
+    return second == Second::Once ? wasThere : hadFadedIn;
   }
 
   // In the next frame, without waiting until the button can be seen.
@@ -37,13 +75,7 @@ TEST_F(NavigationTest, TwoWaysOutAtAnyFrameOfAFadeLeaveTheScreenBelowInPlace) {
     Progress().Flow().Reward().ApplyReward({"material", "polen", 1}, true).Forget();
   };
   const auto by = [this](const Strings& targets) { return [=, this] { GoTo(targets); }; };
-  const struct {
-    std::function<void()> open;
-    const char* screen;
-    std::array<const char*, 2> ways;
-    // What lies below it stays, and at most one of these comes on top of that.
-    Strings next;
-  } cases[] = {
+  const Exit exits[] = {
       {by({"JOGAR"}), "SelectStageScreen", {"backButton", kBackKey}},
       {by({"JOGAR", "stage1", "Fácil"}), "SituationScreen", {"closeButton", kBackKey}},
       {by({"JOGAR", "stage1"}), "SelectDifficultyPopup", {"easy", kBackKey}, {"SituationScreen"}},
@@ -54,36 +86,34 @@ TEST_F(NavigationTest, TwoWaysOutAtAnyFrameOfAFadeLeaveTheScreenBelowInPlace) {
        {"playButton", kBackKey},
        {"GameplayScreen"}},
   };
-  for (const auto& [open, name, ways, next] : cases) {
-    for (const int first : {0, 1}) {
-      bool hasFadedIn = false;
-      for (int frame = 0; !hasFadedIn; ++frame) {
-        SCOPED_TRACE(fmt::format("{}, left first by {} in frame {}", name, ways[first], frame));
-        open();
-        const Ref<UIScreen> screen = Arrival(name);
-        const int below = Screens().GetNumberOfScreens() - 1;
-        game->Step(frame);
-        hasFadedIn = screen->IsFocused();
-
-        Press(*screen, ways[first]);
-        game->Step();
-        for (int i = 0; i < 60 && screen.IsAlive(); ++i, game->Step()) Press(*screen, ways[1 - first]);
-        game->Wait(0.5f);
-        ASSERT_FALSE(screen.IsAlive());
-        const bool hasGoneOn = std::count(next.begin(), next.end(), game->TopScreenName()) > 0;
-        ASSERT_EQ(Screens().GetNumberOfScreens(), below + (hasGoneOn ? 1 : 0));
-      }
+  for (const Exit& exit : exits) {
+    for (const int order : {0, 1}) {
+      // The first way at each frame of the fade in, the second in every frame after it.
+      int fadedIn = 0;
+      while (!Leave(exit, order, fadedIn, 1, Second::EveryFrame) && fadedIn < kPatience) ++fadedIn;
+      // Once it is in, the first way, and the second once at each frame of the fade out.
+      int then = 0;
+      while (Leave(exit, order, fadedIn, then, Second::Once) && then < kPatience) ++then;
     }
   }
 }
 
 TEST_F(NavigationTest, TheSandboxKeepsItsSwitchesWhenItIsLeftWhileOpening) {
-  GoTo({"JOGAR", "barBeehiveButton", "devPlayButton"});
-  const Ref<UIScreen> sandbox = Arrival("PreGameplayPopup");
-  static_cast<PreGameplayPopup&>(*sandbox).toggleEnemyBee->SetOn(false);
-  game->Step();
-  game->Back();
-  EXPECT_EQ(Preferences::Current().GetInt("pregameplaypopup.enemybee", 1), 0);
+  constexpr char kSwitch[] = "pregameplaypopup.enemybee";
+  bool isOpen = false;
+  for (int frame = 0; !isOpen; ++frame) {
+    SCOPED_TRACE(fmt::format("left in frame {}", frame));
+    Preferences::Current().SetInt(kSwitch, 1);
+    GoTo({"JOGAR", "barBeehiveButton", "devPlayButton"});
+    const Ref<UIScreen> sandbox = Arrival("PreGameplayPopup");
+    static_cast<PreGameplayPopup&>(*sandbox).toggleEnemyBee->SetOn(false);
+    game->Step(frame);
+    isOpen = sandbox->IsFocused();
+    // In its first frame the key is still for the map below, which the player saw.
+    for (int i = 0; i < 2 && sandbox.IsAlive(); ++i) game->Back();
+    ASSERT_FALSE(sandbox.IsAlive());
+    EXPECT_EQ(Preferences::Current().GetInt(kSwitch, 1), 0);
+  }
 }
 
 }  // namespace
