@@ -88,6 +88,10 @@ TEST_F(ConfigurationTest, AMistakeNamesItsFileRecordAndField) {
        R"(winds.json, record "a", field 'forceOnRocks': must be a number)"},
       {"winds.json", R"([{"key": "a", "windDirection": "Up"}])",
        R"(winds.json, record "a", field 'windDirection': must be one of Left, Right)"},
+      {"tiers.json", R"([{"number": 1, "textColor": "brown"}])",
+       "tiers.json, record 1, field 'textColor': must be a colour such as #FFC53D"},
+      {"enemy-bees.json", R"([{"key": "a", "category": "shooter", "speed": 1, "life": 1.5}])",
+       R"(enemy-bees.json, record "a", field 'life': must be a whole number)"},
       {"winds.json", R"([{"key": "a"}, {"key": "a"}])",
        R"(winds.json, record "a", field 'key': 'a' is used twice)"},
       {"winds.json", R"([{}])", "winds.json, record 1, field 'key': is missing"},
@@ -130,6 +134,15 @@ TEST_F(ConfigurationTest, AMistakeNamesItsFileRecordAndField) {
       {"projectiles.json",
        List({Projectile("a", R"("forceUseMovementIndex": true, "forcedMovementIndex": 1)")}),
        R"(projectiles.json, record "a", field 'forcedMovementIndex': must be from 0 to 0)"},
+
+      // Lists that cannot be empty, and curves.
+      {"projectiles.json", List({Projectile("a", R"("movementInfos": [])")}),
+       R"(projectiles.json, record "a", field 'movementInfos': needs at least one variant)"},
+      {"projectiles.json", List({Projectile("a", R"("movementInfos": [{"speed": 1, "curveY": []}])")}),
+       R"(projectiles.json, record "a", field 'movementInfos[0].curveY': needs at least one key)"},
+      {"projectiles.json",
+       List({Projectile("a", R"("movementInfos": [{"speed": 1, "curveY": [[1, 0], [0, 1]]}])")}),
+       R"(projectiles.json, record "a", field 'movementInfos[0].curveY': must be [time, value] pairs in order of time)"},
 
       // References of the wrong kind, or to nothing.
       {"victim-bees.json", R"([{"key": "a", "health": 1, "template": "GameSadBee"}])",
@@ -188,6 +201,8 @@ TEST_F(ConfigurationTest, AMistakeNamesItsFileRecordAndField) {
       {"stages.json", StageList(R"("enemyBeeInfos": ["collector"],
                                 "endGameConditionInfo": {"killEnemies": [{"enemyBeeInfo": "collector"}]})"),
        level + "'endGameConditionInfo.killEnemies': 'collector' cannot be defeated"},
+      {"stages.json", StageList(R"("sadBees": {"helpSadBeeMessage": "Obrigada!"})"),
+       level + "'sadBees.helpSadBeeAvatar': is missing"},
       {"stages.json", StageList(R"("endGameConditionInfo": {"victimBeeDie": [{}]})"),
        level + "'endGameConditionInfo.victimBeeDie': there is no companion in the level"},
       {"stages.json", StageList(R"("stageProjectileInfos": [)" + stream + R"(], "endGameConditionInfo":
