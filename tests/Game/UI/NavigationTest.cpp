@@ -80,6 +80,8 @@ TEST_F(NavigationTest, TwoWaysOutAtAnyFrameOfAFadeLeaveTheScreenBelowInPlace) {
       {by({"JOGAR", "stage1", "Fácil"}), "SituationScreen", {"closeButton", kBackKey}},
       {by({"JOGAR", "stage1"}), "SelectDifficultyPopup", {"easy", kBackKey}, {"SituationScreen"}},
       {by({"JOGAR", "inventoryButton"}), "PlayerItemListPopup", {"closeButton", kBackKey}},
+      {by({"JOGAR", "inventoryButton", "CellView - 0"}), "ItemPopup", {"closeButton", kBackKey}},
+      {by({"JOGAR", "craftingButton"}), "CraftingPopup", {"closeButton", kBackKey}},
       {reward, "RewardsPopup", {"okButton", "closeButton"}},
       {by({"JOGAR", "barBeehiveButton", "devPlayButton"}),
        "PreGameplayPopup",
