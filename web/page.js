@@ -42,14 +42,36 @@ const page = {
     updateWakeLock();
   },
 
-  callStorage(method, ...texts) {
+  callStorage(method, item, ...texts) {
     try {
-      return { value: localStorage[method](...texts) };
+      if (method !== 'getItem' && isStale()) {
+        location.reload();
+        return { refusal: 'another copy of the game has changed them since they were read' };
+      }
+      const value = localStorage[method](item, ...texts);
+      seen.set(item, localStorage.getItem(item));
+      return { value };
     } catch (error) {
       return { refusal: String(error) };
     }
   },
 };
+
+// What this copy last read or wrote of each stored item. Another tab may have saved since, and this
+// one must not write its older copy over that: it starts again, from the newer one.
+const seen = new Map();
+
+function isStale() {
+  try {
+    return [...seen].some(([item, text]) => localStorage.getItem(item) !== text);
+  } catch {
+    return false;
+  }
+}
+
+function reloadIfStale() {
+  if (!document.hidden && isStale()) location.reload();
+}
 
 function fail(message) {
   if (root.dataset.state === 'failed') return;
@@ -94,9 +116,12 @@ function listen() {
   }
   addEventListener('popstate', onHistoryStep);
   document.addEventListener('visibilitychange', () => {
+    reloadIfStale();
     updateSound();
     updateWakeLock();
   });
+  // Only another tab's changes are heard.
+  addEventListener('storage', reloadIfStale);
 
   addEventListener('resize', measure);
   // After turning, a phone may settle its size and insets later than it announces them.

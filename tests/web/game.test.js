@@ -92,3 +92,51 @@ playTest('a notch moves the buttons, and the game outlives its graphics context'
     expect node muteIcon
   `);
 });
+
+playTest('a tab left on the title keeps a win made in another', async (player, phone) => {
+  await player.startFrom('late.json');
+  await player.find('soundButton');
+  await phone.setHidden(true);
+
+  const other = await phone.openTab();
+  await other.startGame();
+  await new Player(other).play(`
+    tap JOGAR
+    tap stage1
+    tap Fácil
+    run steps/pass-dialogue.txt
+    tap Confirmar
+    tap Voar!
+    fly
+    run steps/collect-prize.txt
+  `);
+  const won = await other.preferences();
+
+  assert.equal(await phone.reloadBy(() => phone.setHidden(false)), 'playing');
+  await player.play(`
+    tap soundButton
+    expect node muteIcon
+  `);
+  const after = await phone.preferences();
+  assert.equal(after['audio-muted'], 1);
+  assert.deepEqual({ ...after, 'audio-muted': won['audio-muted'] }, won);
+});
+
+playTest('a tab in view reloads when another saves, and overwrites nothing unread', async (player, phone) => {
+  await player.startFrom('late.json');
+  await player.find('soundButton');
+  const other = await phone.openTab();
+  await other.startGame();
+  assert.equal(await phone.reloadBy(() => new Player(other).play('tap soundButton')), 'playing');
+  await player.play('expect node muteIcon');
+  await other.page.close();
+
+  // Another tab's save, as if the news of it were lost.
+  const saved = await phone.preferences();
+  saved['materialscache.player'] = '[{"key":"polen","amount":999}]';
+  await phone.page.evaluate((text) => localStorage.setItem('dizerod.preferences', text), JSON.stringify(saved));
+  const soundButton = await player.find('soundButton');
+  assert.equal(await phone.reloadBy(() => phone.tap(soundButton)), 'playing');
+  assert.match(phone.takeErrors().join(), /another copy of the game/);
+  assert.deepEqual(await phone.preferences(), saved);
+});

@@ -34,14 +34,6 @@ function waitForSound(phone) {
   });
 }
 
-// Without a window Chromium never hides a page by itself.
-function setHidden(phone, value) {
-  return phone.page.evaluate((hidden) => {
-    Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, value);
-}
-
 const canvasSize = (phone) => phone.page.evaluate(() => [canvas.width, canvas.height]);
 
 test('the game fills the screen sharply, waits while upright and asks the network for nothing', () =>
@@ -73,11 +65,11 @@ test('music starts with a touch, and a hidden game is still and silent', () =>
     await phone.tap(emptySky);
     await waitForSound(phone);
 
-    await setHidden(phone, true);
+    await phone.setHidden(true);
     await phone.page.waitForFunction(() => speaker.context.state === 'suspended');
     assert.equal(await isDrawing(phone), false);
 
-    await setHidden(phone, false);
+    await phone.setHidden(false);
     await waitForSound(phone);
     assert.equal(await isDrawing(phone), true);
   }));

@@ -36,16 +36,15 @@ export async function withPhone(play, { pixelRatio = 1, probed = false } = {}) {
   });
   const server = await serveSite(probed);
   try {
-    const page = await browser.newPage({
+    const context = await browser.newContext({
       viewport: landscape,
       deviceScaleFactor: pixelRatio,
       isMobile: true,
       hasTouch: true,
     });
-    page.setDefaultTimeout(60_000);
-    const phone = new Phone(page, await page.context().newCDPSession(page), server.address().port);
+    const phone = await Phone.open(await context.newPage(), server.address().port);
     await play(phone);
-    assert.deepEqual(phone.takeErrors(), []);
+    for (const tab of phone.tabs) assert.deepEqual(tab.takeErrors(), []);
   } finally {
     await browser.close();
     server.close();
@@ -59,11 +58,23 @@ class Phone {
   #errors = [];
   #fingers = new Map();
 
-  constructor(page, devTools, port) {
-    Object.assign(this, { page, devTools, address: `http://127.0.0.1:${port}/` });
+  static async open(page, port, tabs = []) {
+    page.setDefaultTimeout(60_000);
+    const phone = new Phone(page, await page.context().newCDPSession(page), port, tabs);
+    tabs.push(phone);
+    return phone;
+  }
+
+  constructor(page, devTools, port, tabs) {
+    Object.assign(this, { page, devTools, port, tabs, address: `http://127.0.0.1:${port}/` });
     page.on('console', (line) => (line.type() === 'error' ? this.#errors : this.messages).push(line.text()));
     page.on('pageerror', (error) => this.#errors.push(String(error)));
     page.on('request', (request) => this.requests.push(request.url()));
+  }
+
+  // Another tab of the same browser, which shares the stored texts.
+  async openTab() {
+    return Phone.open(await this.page.context().newPage(), this.port, this.tabs);
   }
 
   takeErrors() {
@@ -74,6 +85,17 @@ class Phone {
   async load() {
     await this.page.goto(this.address);
     await this.page.waitForFunction(() => document.documentElement.dataset.state !== 'loading');
+    return this.page.evaluate(() => document.documentElement.dataset.state);
+  }
+
+  // Does what should make the page load again, and says how that ended, as `load` does.
+  async reloadBy(action) {
+    await this.page.evaluate(() => (window.isBeforeReload = true));
+    // Whatever waited for the old page ends with it.
+    await action().catch((error) => assert.match(error.message, /context was destroyed/));
+    await this.page.waitForFunction(
+      () => !window.isBeforeReload && document.documentElement.dataset.state !== 'loading',
+    );
     return this.page.evaluate(() => document.documentElement.dataset.state);
   }
 
@@ -91,6 +113,14 @@ class Phone {
 
   storedText(suffix = '') {
     return this.page.evaluate((item) => localStorage.getItem(item), storageItem + suffix);
+  }
+
+  // Without a window Chromium never hides a page by itself.
+  setHidden(value) {
+    return this.page.evaluate((hidden) => {
+      Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, value);
   }
 
   async preferences() {
