@@ -24,6 +24,8 @@ PAGE_ASSETS = {
     "zunira.png": "art/portraits/zunira.png",
     "Quicksand-Bold.ttf": "fonts/Quicksand-Bold.ttf",
 }
+# Asked for by these names, by the browser and by a phone's home screen. The rest is in a folder of its own.
+TOP = ["index.html", "manifest.json", "icon.png"]
 
 
 def inline_icon(path):
@@ -33,19 +35,29 @@ def inline_icon(path):
     return "data:image/png;base64," + base64.b64encode(png.getvalue()).decode()
 
 
+def gather(page, build, folder):
+    shutil.copytree(page, folder)
+    for name in ["dizerod.js", *DOWNLOADS]:
+        shutil.copyfile(build / name, folder / name)
+    for name, asset in PAGE_ASSETS.items():
+        shutil.copyfile(build / "assets" / asset, folder / name)
+
+
 def main(page, build):
     site = build / "site"
-    shutil.copytree(page, site, dirs_exist_ok=True)
-    for name in ["dizerod.js", *DOWNLOADS]:
-        shutil.copyfile(build / name, site / name)
-    for name, asset in PAGE_ASSETS.items():
-        shutil.copyfile(build / "assets" / asset, site / name)
+    # Else the folders of earlier builds pile up.
+    shutil.rmtree(site, ignore_errors=True)
+    files = site / "files"
+    gather(page, build, files)
+    for name in TOP:
+        (files / name).rename(site / name)
 
-    # Part of every address, so that a browser never mixes cached files of two builds.
-    version = hashlib.sha256(b"".join(path.read_bytes() for path in sorted(site.iterdir()))).hexdigest()[:10]
-    download_bytes = sum((site / name).stat().st_size for name in DOWNLOADS)
+    # Named after what it holds, so that a page of one build, kept in a cache, never fetches another's.
+    version = hashlib.sha256(b"".join(path.read_bytes() for path in sorted(files.iterdir()))).hexdigest()[:10]
+    download_bytes = sum((files / name).stat().st_size for name in DOWNLOADS)
+    files.rename(site / version)
     index = site / "index.html"
-    fields = {"version": version, "download_bytes": download_bytes, "favicon": inline_icon(site / "icon.png")}
+    fields = {"build": version, "download_bytes": download_bytes, "favicon": inline_icon(site / "icon.png")}
     index.write_text(Template(index.read_text()).substitute(fields))
 
 

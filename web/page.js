@@ -1,15 +1,16 @@
 // Loads the game and tells it what only the page can know. The other side is src/Engine/Host/Web.
 
+const find = (selector) => document.querySelector(selector);
 const messages = {
-  download: 'Não foi possível baixar o jogo. Confira a internet e tente de novo.',
+  // The page holds this one itself, for when page.js cannot be downloaded.
+  download: find('#failure p').textContent,
   browser: 'Este navegador não consegue mostrar o jogo. Atualize-o ou experimente outro.',
   crash: 'Ops! Algo deu errado e o jogo parou.',
 };
 
-const find = (selector) => document.querySelector(selector);
 const root = document.documentElement;
 const canvas = find('#canvas');
-const build = find('script[data-version]').dataset;
+const build = find('script[data-bytes]').dataset;
 
 let audioContext;
 let wakeLock;
@@ -152,7 +153,6 @@ function listen() {
   });
 
   addEventListener('error', page.onFailure);
-  find('#failure button').addEventListener('click', () => location.reload());
 }
 
 function canRunGame() {
@@ -164,7 +164,7 @@ function canRunGame() {
 let downloadedBytes = 0;
 
 async function download(file) {
-  const response = await fetch(`${file}?${build.version}`);
+  const response = await fetch(new URL(file, import.meta.url));
   if (!response.ok) throw new Error(`${file}: status ${response.status}`);
   const reader = response.body.getReader();
   const chunks = [];
@@ -189,7 +189,7 @@ async function start() {
   if (!canRunGame()) return fail(messages.browser);
 
   const [runtime, wasmBinary, assets] = await Promise.all([
-    import(`./dizerod.js?${build.version}`),
+    import('./dizerod.js'),
     download('dizerod.wasm'),
     download('dizerod.data'),
   ]).catch((error) => {

@@ -95,10 +95,21 @@ test('the game plays on when storage is refused', () =>
     assert.match(phone.takeErrors().join(), /Can't read the preferences: SecurityError/);
   }));
 
+// As a cache might keep it: a page that names the files of a build no longer there.
+function servePageOfAnotherBuild(page) {
+  return page.route('**/', async (route) => {
+    const response = await route.fetch();
+    const body = (await response.text()).replace(/"[0-9a-f]{10}\//g, '"0123456789/');
+    await route.fulfill({ response, body });
+  });
+}
+
 const failures = [
-  ['a missing file', /baixar o jogo/, (page) => page.route('**/*.data?*', (it) => it.fulfill({ status: 404 }))],
-  ['a lost connection', /baixar o jogo/, (page) => page.route('**/dizerod.js?*', (it) => it.abort())],
-  ['a garbled download', /deu errado/, (page) => page.route('**/*.wasm?*', (it) => it.fulfill({ body: '?' }))],
+  ['a page script that cannot be had', /baixar o jogo/, (page) => page.route('**/page.js', (it) => it.abort())],
+  ['a page of another build', /baixar o jogo/, servePageOfAnotherBuild],
+  ['a missing file', /baixar o jogo/, (page) => page.route('**/dizerod.data', (it) => it.fulfill({ status: 404 }))],
+  ['a lost connection', /baixar o jogo/, (page) => page.route('**/dizerod.js', (it) => it.abort())],
+  ['a garbled download', /deu errado/, (page) => page.route('**/dizerod.wasm', (it) => it.fulfill({ body: '?' }))],
   ['a lack of WebGL', /Este navegador/, (page) => page.addInitScript('HTMLCanvasElement.prototype.getContext = () => null')],
 ];
 for (const [cause, message, arrange] of failures) {

@@ -18,8 +18,9 @@ export const portrait = { width: 360, height: 800 };
 async function serveSite(probed) {
   const server = createServer(async (request, response) => {
     const file = new URL(request.url, 'http://site').pathname.slice(1) || 'index.html';
-    const folder = probed && file.startsWith('dizerod.') ? 'probed' : 'site';
-    const body = await readFile(new URL(`${folder}/${file}`, build)).catch(() => null);
+    const name = file.split('/').at(-1);
+    const path = probed && name.startsWith('dizerod.') ? `probed/${name}` : `site/${file}`;
+    const body = await readFile(new URL(path, build)).catch(() => null);
     response.writeHead(body ? 200 : 404, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream' });
     response.end(body);
   });
