@@ -152,7 +152,15 @@ function listen() {
     pending.graphicsReset = true;
   });
 
-  addEventListener('error', page.onFailure);
+  addEventListener('error', (event) => isOwnFailure(event) && page.onFailure());
+}
+
+// Another script, such as an extension's, may fail on its own without harm to the game. What fails in
+// the game's own code is reported from its glue script or from the WebAssembly beneath it.
+const ownScripts = [import.meta.url, new URL('dizerod.js', import.meta.url).href];
+
+function isOwnFailure({ filename }) {
+  return filename.startsWith('wasm:') || ownScripts.includes(filename);
 }
 
 function canRunGame() {

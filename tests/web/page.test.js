@@ -95,6 +95,33 @@ test('the game plays on when storage is refused', () =>
     assert.match(phone.takeErrors().join(), /Can't read the preferences: SecurityError/);
   }));
 
+// Such as an extension's, or an advert's.
+const strangers = [
+  ['from the page itself', () => ({ content: 'setTimeout(() => { throw new Error("a stranger") })' })],
+  ['from elsewhere', () => ({ url: 'http://elsewhere.test/stranger.js' })],
+];
+for (const [origin, script] of strangers) {
+  test(`the game plays on through the failure of another script ${origin}`, () =>
+    withPhone(async (phone) => {
+      await phone.page.route('http://elsewhere.test/*', (it) => it.fulfill({ body: 'throw new Error("a stranger")' }));
+      await phone.startGame();
+      await phone.page.addScriptTag(script());
+      await phone.waitFrames(10);
+      assert.equal(await phone.page.evaluate(() => document.documentElement.dataset.state), 'playing');
+      assert.match(phone.takeErrors().join(), /Script error|a stranger/);
+    }));
+}
+
+test('a failure of the game itself still ends it', () =>
+  withPhone(async (phone) => {
+    await phone.startGame();
+    // The game reads them at every frame.
+    await phone.page.evaluate(() => (probe.page.safeInsets = null));
+    await phone.page.waitForFunction(() => document.documentElement.dataset.state === 'failed');
+    assert.match(await phone.page.getByRole('alert').innerText(), /deu errado/);
+    phone.takeErrors();
+  }, { probed: true }));
+
 // As a cache might keep it: a page that names the files of a build no longer there.
 function servePageOfAnotherBuild(page) {
   return page.route('**/', async (route) => {
