@@ -93,6 +93,43 @@ playTest('a notch moves the buttons, and the game outlives its graphics context'
   `);
 });
 
+// Keeps `window.corner` at the colour that the game last drew at the bottom left.
+function watchCorner() {
+  const request = requestAnimationFrame;
+  window.requestAnimationFrame = (callback) =>
+    request((time) => {
+      callback(time);
+      const graphics = canvas.getContext('webgl');
+      if (graphics.isContextLost()) return;
+      const pixel = new Uint8Array(4);
+      graphics.readPixels(20, 20, 1, 1, graphics.RGBA, graphics.UNSIGNED_BYTE, pixel);
+      window.corner = [...pixel.slice(0, 3)];
+    });
+}
+
+playTest('a popup keeps its backdrop when the graphics context comes back', async (player, phone) => {
+  await phone.page.addInitScript(watchCorner);
+  await player.startFrom('late.json');
+  await player.play(`
+    tap JOGAR
+    tap stage1
+    expect screen SelectDifficultyPopup
+  `);
+  await phone.waitFrames(30);
+  const backdrop = await phone.page.evaluate(() => corner);
+  await phone.page.evaluate(async () => {
+    const context = canvas.getContext('webgl').getExtension('WEBGL_lose_context');
+    const next = (event) => new Promise((done) => canvas.addEventListener(event, () => setTimeout(done)));
+    context.loseContext();
+    await next('webglcontextlost');
+    context.restoreContext();
+    await next('webglcontextrestored');
+  });
+  await phone.waitFrames(30);
+  const after = await phone.page.evaluate(() => corner);
+  assert.ok(after.every((value, channel) => Math.abs(value - backdrop[channel]) < 8), `${after} after ${backdrop}`);
+});
+
 playTest('a tab left on the title keeps a win made in another', async (player, phone) => {
   await player.startFrom('late.json');
   await player.find('soundButton');

@@ -106,9 +106,12 @@ void Renderer::DropUnused() {
   }
 }
 
-std::shared_ptr<const Texture> Renderer::Adopt(SdlTexture target, int width, int height) {
-  const auto texture = std::make_shared<const Texture>(Texture{width, height, true});
-  residents[texture].texture = std::move(target);
+std::shared_ptr<const Texture> Renderer::Adopt(SdlTexture target, Texture picture) {
+  const auto texture = std::make_shared<const Texture>(std::move(picture));
+  Resident& resident = residents[texture];
+  resident.texture = std::move(target);
+  resident.paintedPatches = texture->patches.size();
+  resident.lastDrawn = drawCount;
   return texture;
 }
 
@@ -121,7 +124,7 @@ std::shared_ptr<const Texture> Renderer::Capture(const DrawList& list, int maxWi
   DrawInto(list, {0, 0, width, height});
   SDL_SetRenderTarget(sdl, nullptr);
   DropUnused();
-  return Adopt(std::move(target), width, height);
+  return Adopt(std::move(target), {width, height, true});
 }
 
 // Scaled down and up again in halves, so that every pixel counts and no blocks show.
@@ -141,7 +144,16 @@ std::shared_ptr<const Texture> Renderer::Blur(const std::shared_ptr<const Textur
     step = std::move(next);
     source = step.get();
   }
-  return Adopt(std::move(step), width, height);
+
+  // Kept in memory as well: a popup may show it for long, and a lost device takes its textures along.
+  const auto pixels = std::make_shared<std::vector<std::uint8_t>>(static_cast<size_t>(width) * height * 4);
+  SDL_SetRenderTarget(sdl, step.get());
+  SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->data(), width * 4);
+  SDL_SetRenderTarget(sdl, nullptr);
+  const PixelRect area{0, 0, width, height};
+  return Adopt(std::move(step), {width, height, true, {{area, [pixels](std::uint8_t* into) {
+                                                          std::copy(pixels->begin(), pixels->end(), into);
+                                                        }}}});
 }
 
 void Renderer::SavePng(const DrawList& list, const std::string& path) {

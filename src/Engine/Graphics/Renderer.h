@@ -44,7 +44,8 @@ class Renderer {
   void DrawInto(const DrawList& list, PixelRect viewport);
   SdlTexture CreateTexture(int width, int height, int access) const;
   SDL_Texture* Upload(const std::shared_ptr<const Texture>& texture);
-  std::shared_ptr<const Texture> Adopt(SdlTexture target, int width, int height);
+  // Takes a texture drawn into, which is painted already.
+  std::shared_ptr<const Texture> Adopt(SdlTexture target, Texture picture);
   void DropUnused();
 
   SDL_Renderer* sdl;
