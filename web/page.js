@@ -17,6 +17,7 @@ let wakeLock;
 let wantsWakeLock = false;
 let isUpright = false;
 let isGraphicsLost = false;
+let graphicsTimeout;
 const pending = { backGesture: false, graphicsReset: false };
 
 function take(flag) {
@@ -81,6 +82,12 @@ function fail(message) {
   updateSound();
 }
 
+// A browser gives a lost context back within moments, if at all, and perhaps only to a page in view.
+function awaitGraphics() {
+  clearTimeout(graphicsTimeout);
+  if (isGraphicsLost && !document.hidden) graphicsTimeout = setTimeout(() => fail(messages.crash), 10_000);
+}
+
 function measure() {
   const { paddingLeft, paddingTop, paddingRight, paddingBottom } = getComputedStyle(find('#safe-area'));
   page.safeInsets = [paddingLeft, paddingTop, paddingRight, paddingBottom].map(parseFloat);
@@ -118,6 +125,7 @@ function listen() {
   addEventListener('popstate', onHistoryStep);
   document.addEventListener('visibilitychange', () => {
     reloadIfStale();
+    awaitGraphics();
     updateSound();
     updateWakeLock();
   });
@@ -146,10 +154,12 @@ function listen() {
     // Asks for it back.
     event.preventDefault();
     isGraphicsLost = true;
+    awaitGraphics();
   });
   canvas.addEventListener('webglcontextrestored', () => {
     isGraphicsLost = false;
     pending.graphicsReset = true;
+    awaitGraphics();
   });
 
   addEventListener('error', (event) => isOwnFailure(event) && page.onFailure());

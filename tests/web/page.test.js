@@ -122,6 +122,14 @@ test('a failure of the game itself still ends it', () =>
     phone.takeErrors();
   }, { probed: true }));
 
+test('a graphics context that never comes back is explained', () =>
+  withPhone(async (phone) => {
+    await phone.startGame();
+    await phone.page.evaluate(() => canvas.getContext('webgl').getExtension('WEBGL_lose_context').loseContext());
+    await phone.page.waitForFunction(() => document.documentElement.dataset.state === 'failed');
+    assert.match(await phone.page.getByRole('alert').innerText(), /deu errado/);
+  }));
+
 // As a cache might keep it: a page that names the files of a build no longer there.
 function servePageOfAnotherBuild(page) {
   return page.route('**/', async (route) => {
