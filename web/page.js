@@ -14,6 +14,7 @@ const build = find('script[data-bytes]').dataset;
 
 let audioContext;
 let wakeLock;
+let isAskingForWakeLock = false;
 let wantsWakeLock = false;
 let isUpright = false;
 let isGraphicsLost = false;
@@ -100,9 +101,16 @@ function updateSound() {
   (isSilent ? audioContext?.suspend() : audioContext?.resume())?.catch(() => {});
 }
 
-function updateWakeLock() {
-  wakeLock?.then((lock) => lock?.release());
-  wakeLock = wantsWakeLock && !document.hidden ? navigator.wakeLock?.request('screen').catch(() => {}) : null;
+// The system lets go of the lock when the page is hidden, and may refuse it or take it back at other
+// times, to save the battery: then the next touch asks again.
+async function updateWakeLock() {
+  const wants = () => wantsWakeLock && !document.hidden;
+  if (wants() && !isAskingForWakeLock && (!wakeLock || wakeLock.released) && navigator.wakeLock) {
+    isAskingForWakeLock = true;
+    wakeLock = await navigator.wakeLock.request('screen').catch(() => wakeLock);
+    isAskingForWakeLock = false;
+  }
+  if (!wants()) wakeLock?.release().catch(() => {});
 }
 
 // The game stands on a history entry of its own, and steps onto it again after each back gesture.
@@ -120,6 +128,7 @@ function onHistoryStep() {
 function listen() {
   for (const gesture of ['touchend', 'mouseup', 'keyup']) {
     addEventListener(gesture, updateSound, true);
+    addEventListener(gesture, updateWakeLock, true);
     addEventListener(gesture, catchBackGesture, true);
   }
   addEventListener('popstate', onHistoryStep);

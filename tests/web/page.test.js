@@ -74,6 +74,39 @@ test('music starts with a touch, and a hidden game is still and silent', () =>
     assert.equal(await isDrawing(phone), true);
   }));
 
+// Chromium grants the real one only to a page in a window.
+function fakeWakeLock() {
+  window.wakeLocks = [];
+  const request = async () => {
+    const lock = Object.assign(new EventTarget(), { released: false });
+    lock.release = async () => {
+      lock.released = true;
+      lock.dispatchEvent(new Event('release'));
+    };
+    wakeLocks.push(lock);
+    return lock;
+  };
+  Object.defineProperty(navigator, 'wakeLock', { value: { request } });
+}
+
+const heldWakeLocks = (phone) => phone.page.evaluate(() => wakeLocks.filter((lock) => !lock.released).length);
+
+test('the screen stays awake, and a touch asks again when the system has let go', () =>
+  withPhone(async (phone) => {
+    await phone.page.addInitScript(fakeWakeLock);
+    await phone.startGame();
+    assert.equal(await heldWakeLocks(phone), 1);
+    await phone.setHidden(true);
+    assert.equal(await heldWakeLocks(phone), 0);
+    await phone.setHidden(false);
+    assert.equal(await heldWakeLocks(phone), 1);
+
+    // As a phone does to save its battery.
+    await phone.page.evaluate(() => wakeLocks.at(-1).release());
+    await phone.tap(emptySky);
+    assert.equal(await heldWakeLocks(phone), 1);
+  }));
+
 test('a damaged save is set aside', () =>
   withPhone(async (phone) => {
     await phone.prepareSave('{"half');
