@@ -172,7 +172,20 @@ function servePageOfAnotherBuild(page) {
   });
 }
 
+// The game's files, with a mistake in the configuration of the stages.
+function serveMistakenStages(page) {
+  return page.route('**/dizerod.data', async (route) => {
+    const response = await route.fetch();
+    const body = await response.body();
+    const field = body.indexOf('"chapterNumber": 1');
+    assert.ok(field >= 0);
+    body.write('?', field + '"chapterNumber": '.length);
+    await route.fulfill({ response, body });
+  });
+}
+
 const failures = [
+  ['a mistake in the configuration', /deu errado/, serveMistakenStages],
   ['a page script that cannot be had', /baixar o jogo/, (page) => page.route('**/page.js', (it) => it.abort())],
   ['a page of another build', /baixar o jogo/, servePageOfAnotherBuild],
   ['a missing file', /baixar o jogo/, (page) => page.route('**/dizerod.data', (it) => it.fulfill({ status: 404 }))],
