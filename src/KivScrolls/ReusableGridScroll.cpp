@@ -74,7 +74,11 @@ void ReusableGridScroll::Recalculate() {
     if (Node& cell = cellViews[slot]->GetNode(); cell.Parent() == &gridLayout->GetNode())
       cell.SetSiblingIndex(slot);
   }
-  delta > 0 ? Fill(slots - moved, slots) : Fill(0, moved);
+  if (delta > 0) {
+    Fill(slots - moved, slots);
+  } else {
+    Fill(0, moved);
+  }
 }
 
 void ReusableGridScroll::Fill(int firstSlot, int endSlot) {

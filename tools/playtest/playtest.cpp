@@ -113,7 +113,11 @@ class Playtest {
         {"fly away", [&](Argument) { driver->Fly(Autopilot::Style::AvoidEverything); }},
         {"fly",
          [&](Argument seconds) {
-           seconds.empty() ? driver->Fly() : driver->Fly(Autopilot::Style::Play, std::stof(seconds));
+           if (seconds.empty()) {
+             driver->Fly();
+           } else {
+             driver->Fly(Autopilot::Style::Play, std::stof(seconds));
+           }
          }},
         {"monkey", [&](Argument frames) { driver->Monkey(std::stoi(frames)); }},
         {"show rewards", [&](Argument) { driver->ShowFullestRewards(); }},

@@ -85,8 +85,13 @@ void MixerDevice::Update() {
 void MixerDevice::SetPaused(bool value) {
   isPaused = value;
   if (state != State::Open) return;
-  value ? Mix_Pause(-1) : Mix_Resume(-1);
-  value ? Mix_PauseMusic() : Mix_ResumeMusic();
+  if (value) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
 }
 
 const MixerDevice::Sound& MixerDevice::Load(const std::string& path) {

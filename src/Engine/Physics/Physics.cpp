@@ -22,8 +22,14 @@ void Notify(const Sensor& sensor, Sensor& other, bool isBeginning) {
   const Node& body = sensor.Body();
   for (size_t i = 0; !body.IsDestroyed() && i < body.Scripts().size(); ++i) {
     auto* listener = dynamic_cast<IContactListener*>(body.Scripts()[i].get());
-    if (listener)
-      Guarded([&] { isBeginning ? listener->OnContactEnter(other) : listener->OnContactExit(other); });
+    if (!listener) continue;
+    Guarded([&] {
+      if (isBeginning) {
+        listener->OnContactEnter(other);
+      } else {
+        listener->OnContactExit(other);
+      }
+    });
   }
 }
 

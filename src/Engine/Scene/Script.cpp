@@ -28,7 +28,13 @@ void Script::Refresh() {
   if (isRunning != (isEnabled && node->IsActiveInHierarchy())) {
     isRunning = !isRunning;
     if (isRunning && !std::exchange(isListed, true)) Scene::Current().running.push_back(this);
-    Guarded([this] { isRunning ? OnEnable() : OnDisable(); });
+    Guarded([this] {
+      if (isRunning) {
+        OnEnable();
+      } else {
+        OnDisable();
+      }
+    });
   }
 
   if (node->IsDestroyed() && std::exchange(isCreated, false)) Guarded([this] { OnDestroy(); });

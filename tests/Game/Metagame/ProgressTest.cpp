@@ -26,7 +26,11 @@ class ProgressTest : public GameTest {
 
   // Starts again on a save in which one entry was changed, or removed.
   void RelaunchWith(const std::string& entry, const std::optional<std::string>& text) {
-    text ? Preferences::Current().SetString(entry, *text) : Preferences::Current().DeleteKey(entry);
+    if (text) {
+      Preferences::Current().SetString(entry, *text);
+    } else {
+      Preferences::Current().DeleteKey(entry);
+    }
     Preferences::Current().Flush();
     game->Relaunch();
   }

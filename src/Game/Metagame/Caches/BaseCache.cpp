@@ -25,7 +25,11 @@ void BaseCache::SaveAndNotify() {
 }
 
 void BaseCache::NotifyObservers() {
-  isNotificationEnabled ? cacheUpdated.Call() : cacheUpdated.IncrementInvokeCount();
+  if (isNotificationEnabled) {
+    cacheUpdated.Call();
+  } else {
+    cacheUpdated.IncrementInvokeCount();
+  }
 }
 
 }  // namespace dizerod

@@ -33,7 +33,11 @@ bool Inventory::TrySpend(const std::vector<ItemData>& stacks, std::vector<ItemDa
     std::int64_t& total = totals[{stack.category, stack.key}];
     total = SaturatingAdd(total, isEquipment ? std::max<std::int64_t>(stack.amount, 1) : stack.amount);
     if (!HasEnough({stack.category, stack.key, total})) failed.push_back(stack);
-    isEquipment ? equipments.push_back({stack.key}) : materials.push_back({stack.key, stack.amount});
+    if (isEquipment) {
+      equipments.push_back({stack.key});
+    } else {
+      materials.push_back({stack.key, stack.amount});
+    }
   }
   if (!failed.empty()) return false;
 

@@ -23,7 +23,11 @@ void SlideButton::OnDrag(const PointerEvent& event) {
 
 void SlideButton::OnEndDrag(const PointerEvent& event) {
   if (!interactable || isClicking) return;
-  Progress(event) >= 1 && !event.isCanceled ? Click().Forget() : Show(0);
+  if (Progress(event) >= 1 && !event.isCanceled) {
+    Click().Forget();
+  } else {
+    Show(0);
+  }
 }
 
 void SlideButton::Show(float progress) const {

@@ -60,8 +60,11 @@ void SelectPlayerEquipmentPopup::UpdateCellView(int dataIndex, ItemView& cellVie
 }
 
 void SelectPlayerEquipmentPopup::OnEquipmentClicked(int index) {
-  (uiEquipments.at(index)->flags & ItemFlags::Selected) != 0 ? UnselectEquipment(index)
-                                                             : SelectEquipment(index);
+  if ((uiEquipments.at(index)->flags & ItemFlags::Selected) != 0) {
+    UnselectEquipment(index);
+  } else {
+    SelectEquipment(index);
+  }
 }
 
 void SelectPlayerEquipmentPopup::SelectEquipment(int index) {

@@ -163,7 +163,12 @@ void GameplayScreen::ForceEnd(bool hasWon) {
 
 void GameplayScreen::OnGameFinished(bool hasWon) {
   if (std::exchange(hasProcessedEndGame, true)) return;
-  (stageInfo ? OnGameFinishedAsync(hasWon) : Screens().RemoveScreen(*this)).Forget();
+  if (stageInfo) {
+    OnGameFinishedAsync(hasWon).Forget();
+  } else {
+    // The sandbox's stage is no level, and there is nothing to record.
+    Screens().RemoveScreen(*this).Forget();
+  }
 }
 
 Task<> GameplayScreen::OnGameFinishedAsync(bool hasWon) {
