@@ -227,6 +227,37 @@ TEST_F(WidgetsTest, AnItemCellFramesAndCountsAnItemByItsCategory) {
   }
 }
 
+TEST_F(WidgetsTest, AnIngredientIsNamedAsOne) {
+  const MaterialInfo& material = Progress().Repository().material.Get("lasca-madeira-ancestral");
+  ASSERT_NE(material.nameSingular, material.namePlural);
+  Node& widget = Screens().GetTopScreen()->GetNode().AddChild();
+  auto& ingredient = widget.Add<IngredientView>();
+  ingredient.nameText = &AddLabel(widget, "", Theme::kBody, {});
+  ingredient.Setup(material);
+  game->Step();
+  EXPECT_EQ(ingredient.nameText->GetText(), material.nameSingular);
+}
+
+TEST_F(WidgetsTest, AnItemOfAnEquipmentStandsForOneAndOnlyTheOwnedOneFollowsThePlayer) {
+  EquipmentsCache& cache = Progress().EquipmentsCache();
+  cache.EarnEquipment("shield-1");
+  const auto loose = EquipmentItemUI::Create(cache.GetEquipment("shield-1"));
+  const auto owned = EquipmentItemUI::CreateForCache("shield-1");
+  loose->flags = ItemFlags::Selected;
+  for (const auto& item : {loose, owned}) {
+    EXPECT_EQ(std::tuple(item->Key(), item->Category(), item->Amount(), item->Info().key),
+              std::tuple("shield-1", "equipment", 1, "shield-1"));
+  }
+  EXPECT_EQ(owned->flags, 0u);
+
+  const std::int64_t seen = owned->UpdatedEvent().InvokeCount();
+  cache.EarnEquipment("helmet-1");
+  EXPECT_EQ(owned->UpdatedEvent().InvokeCount(), seen + 1);
+  EXPECT_EQ(&loose->UpdatedEvent(), &NullEvent::Instance());
+  EXPECT_EQ(ErrorOf([] { EquipmentItemUI::CreateForCache("jetpack-3"); }),
+            "There is no equipment with key jetpack-3");
+}
+
 TEST_F(WidgetsTest, AMessageTipStaysOnTheScreenUntilTheNextRelease) {
   Node& widget = bench.AddChild({.name = "widget", .position = {-900, 0}, .size = {100, 100}});
   TipRegister::SetMessageTip(widget, "old", TipPosition::Top);
