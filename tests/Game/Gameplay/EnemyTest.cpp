@@ -74,18 +74,21 @@ TEST_F(EnemyTest, ACollectorSnatchesPollenAndSharesItOnlyAfterTheRightAnswer) {
   }
 }
 
-TEST_F(EnemyTest, ACollectorGoesOnlyForEveryThirdMaterial) {
-  GameProjectileData pollen = SampleStage::Every(2.5f, SampleStage::Pollen());
-  // Far above where she wanders, so that she gets none by chance.
+TEST_F(EnemyTest, ACollectorGoesOnlyForEveryThirdMaterialAndCountsAfreshAfterACatch) {
+  constexpr float kEvery = 2.5f;
+  GameProjectileData pollen = SampleStage::Every(kEvery, SampleStage::Pollen());
+  // Far above where she wanders, so that she gets none by chance, and slow, so that she gets each one
+  // that she goes for.
+  pollen.movementInfos[0].speed = 150;
   pollen.movementInfos[0].curveY = {{0, 900}, {9, 900}};
   stage.projectileLauncherData = {{pollen}};
   GameEnemyBeeData data = SampleStage::Collector(3);
   data.speed = 3000;
   const auto& collector = StartWith<GameEnemyBeeCollector>(data);
-  EXPECT_NEAR(StepUntil([&] { return collector.Position().y > 400; }), 7.7, 0.3);
-  StepUntil([&] { return collector.Position().y < 400; });
-  StepUntil([&] { return collector.Position().y > 400; });
-  EXPECT_GT(simulation->TotalTime(), 15) << "after a catch she counts from the start";
+  const auto isUp = [&] { return collector.Position().y > 400; };
+  EXPECT_NEAR(StepUntil(isUp), 3 * kEvery, 0.5);
+  StepUntil([&] { return !isUp(); });
+  EXPECT_GT(StepUntil(isUp), 2 * kEvery) << "she lets the next two go by";
 }
 
 TEST_F(EnemyTest, TheBossRepeatsHerFourAttacks) {
