@@ -227,6 +227,41 @@ TEST_F(WidgetsTest, AnItemCellFramesAndCountsAnItemByItsCategory) {
   }
 }
 
+TEST_F(WidgetsTest, EachFlagOfAnItemCellChangesWhatItSays) {
+  const struct {
+    unsigned flags;
+    const char* amount;
+    bool isSelected;
+    bool isLocked;
+    bool isGrey;
+    bool opensPopup;
+  } cases[] = {{0, "7", false, false, false, true},
+               {ItemFlags::HideAmount, "", false, false, false, true},
+               {ItemFlags::DisablePopup, "7", false, false, false, false},
+               {ItemFlags::DisableInteraction, "7", false, false, false, false},
+               {ItemFlags::Selected, "7", true, false, false, true},
+               {ItemFlags::Grayscale, "7", false, false, true, true},
+               {ItemFlags::Locked, "7", false, true, true, true}};
+  const ItemView& view = AddItemView(bench);
+  const Vec2 centre = view.GetNode().WorldRect().Center();
+  const auto item = MaterialItemUI::Create("lavanda-magica", 7);
+  for (const auto& [flags, amount, isSelected, isLocked, isGrey, opensPopup] : cases) {
+    SCOPED_TRACE(flags);
+    view.Setup(item, flags);
+    EXPECT_EQ(view.amountText->GetText(), amount);
+    EXPECT_EQ(std::pair(view.selectedContainer->IsActive(), view.lockedContainer->IsActive()),
+              std::pair(isSelected, isLocked));
+    EXPECT_EQ(std::pair(view.iconImage->greyAmount, view.amountText->color == view.grayscaleColor),
+              std::pair(isGrey ? 1.0f : 0.0f, isGrey));
+    Touch(TouchPhase::Down, centre);
+    Touch(TouchPhase::Up, centre);
+    game->Wait(1);
+    EXPECT_EQ(game->TopScreenName(), opensPopup ? "ItemPopup" : "LogoScreen");
+    if (opensPopup) game->Tap("closeButton");
+    game->Wait(1);
+  }
+}
+
 TEST_F(WidgetsTest, AnIngredientIsNamedAsOne) {
   const MaterialInfo& material = Progress().Repository().material.Get("lasca-madeira-ancestral");
   ASSERT_NE(material.nameSingular, material.namePlural);
