@@ -86,9 +86,13 @@ void Host::FitScreen() {
 
 void Host::HonourRequests() {
   const bool wantsText = engine.input.WantsText();
-  if (wantsText != (SDL_IsTextInputActive() == SDL_TRUE))
-    wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
-  engine.device.neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  if (wantsText && SDL_IsTextInputActive() == SDL_FALSE) SDL_StartTextInput();
+  if (!wantsText && SDL_IsTextInputActive() == SDL_TRUE) SDL_StopTextInput();
+  if (engine.device.neverSleep) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
   if (engine.device.backKeyLeavesApp && engine.input.WasBackKeyPressed()) isClosed = true;
 }
 
