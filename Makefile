@@ -10,6 +10,8 @@ WEB_TEST := chromium npm:npm
 # `make serve HOST=0.0.0.0` lets a phone on the same network in.
 HOST := 127.0.0.1
 PORT := 8000
+# The first seed that `make balance` plays.
+SEED := 1
 JOBS := $(shell nproc)
 
 # $(call build,PRESET[,TARGET])
@@ -36,9 +38,12 @@ test: packages
 	$(call build,test)
 	ctest --preset test -j $(JOBS)
 
+# `make balance SEED=1001` plays other seeds, to confirm that the bands were not tuned to the usual ones.
 balance: packages
 	$(call build,release,balance)
-	seq 6 | xargs -P $(JOBS) -n 1 build/release/balance
+	@mkdir -p build/balance
+	@seq 6 | xargs -P 6 -I STAGE sh -c 'build/release/balance --seed $(SEED) STAGE > build/balance/STAGE.txt'; \
+	  status=$$?; build/release/balance --header; cat build/balance/[1-6].txt; exit $$status
 
 gallery: packages
 	$(call build,release,playtest)

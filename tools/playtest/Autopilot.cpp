@@ -30,6 +30,8 @@ Vec2 Clamped(Vec2 point, const Rect& limits) {
 void Autopilot::Step() {
   if (!simulation->IsRunning()) return LiftFingers();
   if (simulation->IsFrozen()) return;
+  if (style == Style::HoldFire) return Shoot(true);
+  if (style == Style::FlatOut) return Steer({1, 0});
   Look();
   const std::vector<Thing> things = Believed();
   wobble = wobble * 0.96f + Vec2{random.Range(-9.0f, 9.0f), random.Range(-9.0f, 9.0f)};

@@ -12,7 +12,8 @@ namespace dizerod {
 // screen, a quarter of a second late, and with an unsteady thumb.
 class Autopilot {
  public:
-  enum class Style { Play, AvoidEverything };
+  // HoldFire never steers, and keeps the shoot button down. FlatOut flies right as fast as she can.
+  enum class Style { Play, AvoidEverything, HoldFire, FlatOut };
 
   Autopilot(GameplaySimulation& simulation, std::uint64_t seed, Style style = Style::Play)
       : simulation(&simulation), random(seed), style(style) {}
