@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <random>
 
 #include "Engine/Host/FramePacer.h"
 #include "Engine/Host/InputEvents.h"
@@ -12,9 +13,7 @@
 namespace dizerod {
 namespace {
 
-using testing::Each;
 using testing::ElementsAre;
-using testing::FloatEq;
 using testing::HasSubstr;
 using testing::SizeIs;
 
@@ -45,8 +44,31 @@ TEST(FramePacerTest, ADisplayNearTheTargetRateNeverJudders) {
   for (const double hertz : {59.94, 60.0, 60.1}) {
     EXPECT_THAT(StepsOnDisplay(hertz), SizeIs(std::lround(hertz * kSeconds))) << hertz;
   }
-  EXPECT_THAT(StepsOnDisplay(60), Each(FloatEq(1.0f / 60)));
-  EXPECT_THAT(StepsOnDisplay(120), Each(FloatEq(1.0f / 60)));
+}
+
+// What is shown must have moved by the time between the refreshes that show it, although the clock reads
+// each refresh late by up to a millisecond and, on a busy machine, a little early or late besides.
+TEST(FramePacerTest, StepsFollowTheShownRefreshesAndNotTheClocksJitter) {
+  for (const double hertz : {50.0, 55.0, 60.0, 75.0, 120.0, 144.0}) {
+    SCOPED_TRACE(hertz);
+    std::mt19937 random(14);
+    std::uniform_real_distribution<double> jitter(-0.0003, 0.0003);
+    FramePacer pacer;
+    double shownAt = 0;
+    double worstError = 0;
+    int frames = 0;
+    for (int refresh = 0; refresh < std::lround(hertz * kSeconds); ++refresh) {
+      const double time = refresh / hertz;
+      const auto step = pacer.Tick(std::floor((time + jitter(random)) * 1000) / 1000, 60);
+      if (!step) continue;
+      // Until the pacer has seen a few refreshes, it cannot tell them from the jitter.
+      if (time > 0.5) worstError = std::max(worstError, std::abs(*step - (time - shownAt)));
+      shownAt = time;
+      ++frames;
+    }
+    EXPECT_LT(worstError, 0.0002);
+    EXPECT_NEAR(frames / static_cast<double>(kSeconds), std::min(hertz, 60.0), 0.35);
+  }
 }
 
 TEST(FramePacerTest, AHitchIsNotRacedAfterAndAPauseDoesNotCount) {
