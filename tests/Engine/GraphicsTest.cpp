@@ -1,5 +1,10 @@
+#include <SDL.h>
+
+#include <deque>
+
 #include "Engine/Core/Utf8.h"
 #include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/Text.h"
 #include "Engine/UI/Layouts.h"
 #include "Support/EngineTest.h"
@@ -110,6 +115,95 @@ TEST_F(GraphicsTest, AStackGrowsWithItsWrappedTextInOneLayout) {
   bubble.UpdateLayout();
   EXPECT_EQ(bubble.Size(), Vec2(300, 190));
   EXPECT_EQ(title.WorldRect(), (Rect{{-130, 35}, {130, 75}}));
+}
+
+// Draws pictures as large as a backdrop through a real renderer, at a tenth of their size.
+class RendererTest : public testing::Test {
+ protected:
+  static constexpr Vec2 kScreen{1920, 1080};
+
+  // A picture of one colour above another, which counts how often it is painted.
+  std::shared_ptr<const Texture> Picture(int height, std::uint32_t top, std::uint32_t bottom) {
+    auto& paints = paintCounts.emplace_back(0);
+    const auto paint = [&paints, height, top, bottom](const Texture::Rows& rows) {
+      ++paints;
+      std::vector<std::uint8_t> row;
+      for (int y = 0; y < height; ++y) {
+        const std::uint32_t rgb = y < height / 2 ? top : bottom;
+        row.clear();
+        for (int x = 0; x < static_cast<int>(kScreen.x); ++x) {
+          row.insert(row.end(), {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                                 static_cast<std::uint8_t>(rgb), 255});
+        }
+        rows(y, 1, row.data());
+      }
+    };
+    return Atlas::Alone(static_cast<int>(kScreen.x), height, true, paint).texture;
+  }
+
+  // Each picture stretched over its part of the screen.
+  void Draw(const std::vector<std::pair<std::shared_ptr<const Texture>, Rect>>& pictures) {
+    DrawList list{.screenSize = kScreen};
+    for (const auto& [texture, rect] : pictures) {
+      const int first = static_cast<int>(list.vertices.size());
+      list.batches.push_back({.texture = texture,
+                              .clip = {-kScreen / 2.0f, kScreen / 2.0f},
+                              .firstVertex = first,
+                              .vertexCount = 4,
+                              .firstIndex = static_cast<int>(list.indices.size()),
+                              .indexCount = 6});
+      for (const Vec2& corner : {Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}})
+        list.vertices.push_back({rect.At(corner), {255, 255, 255, 255}, {corner.x, 1 - corner.y}});
+      list.indices.insert(list.indices.end(), {0, 1, 2, 0, 2, 3});
+    }
+    renderer.Draw(list);
+  }
+
+  // Red, green and blue of the shown pixel, in screen units from the top-left corner.
+  std::array<int, 3> ShownAt(Vec2 point) const {
+    const auto* pixel = static_cast<const std::uint8_t*>(surface->pixels) +
+                        static_cast<int>(point.y / 10) * surface->pitch + static_cast<int>(point.x / 10) * 4;
+    return {pixel[0], pixel[1], pixel[2]};
+  }
+
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
+      SDL_CreateRGBSurfaceWithFormat(0, 192, 108, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface};
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> sdl{SDL_CreateSoftwareRenderer(surface.get()),
+                                                                    &SDL_DestroyRenderer};
+  Renderer renderer{sdl.get()};
+  std::deque<int> paintCounts;
+};
+
+TEST_F(RendererTest, PicturesThatShareATextureEachShowThemselves) {
+  const Rect left{{-960, -540}, {0, 540}};
+  const Rect right{{0, -540}, {960, 540}};
+  const auto sky = Picture(400, 0xFF0000, 0x00FF00);
+  const auto meadow = Picture(600, 0x0000FF, 0xFFFF00);
+  Draw({{sky, left}, {meadow, right}});
+  EXPECT_THAT(ShownAt({480, 200}), ElementsAre(255, 0, 0));
+  EXPECT_THAT(ShownAt({480, 880}), ElementsAre(0, 255, 0));
+  EXPECT_THAT(ShownAt({1440, 200}), ElementsAre(0, 0, 255));
+  EXPECT_THAT(ShownAt({1440, 880}), ElementsAre(255, 255, 0));
+}
+
+// A screen left under a popup for long must not cost a frame of painting when the popup closes; a third
+// backdrop takes the place of the one seen longest ago.
+TEST_F(RendererTest, TheLastTwoBackdropsStayWhileOthersShow) {
+  const Rect screen{-kScreen / 2.0f, kScreen / 2.0f};
+  const auto map = Picture(1080, 0xFF0000, 0xFF0000);
+  const auto popup = Picture(1080, 0x00FF00, 0x00FF00);
+  const auto dialogue = Picture(1080, 0x0000FF, 0x0000FF);
+  Draw({{map, screen}});
+  for (int frame = 0; frame < 300; ++frame) Draw({{popup, screen}});
+  Draw({{map, screen}});
+  EXPECT_THAT(paintCounts, ElementsAre(1, 1, 0));
+
+  Draw({{dialogue, screen}});
+  Draw({{map, screen}});
+  EXPECT_THAT(ShownAt({960, 540}), ElementsAre(255, 0, 0));
+  Draw({{popup, screen}});
+  EXPECT_THAT(ShownAt({960, 540}), ElementsAre(0, 255, 0));
+  EXPECT_THAT(paintCounts, ElementsAre(1, 2, 1));
 }
 
 }  // namespace

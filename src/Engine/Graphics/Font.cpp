@@ -113,11 +113,10 @@ Font::Glyph Font::Rasterise(char32_t code, bool isBold, int pixelSize, int outli
   for (int y = 0; y < ink.height; ++y) {
     for (int x = 0; x < ink.width; ++x) coverage.push_back(AlphaAt(*surface, ink.x + x, ink.y + y));
   }
-  const auto paint = [coverage = std::move(coverage)](std::uint8_t* pixels) {
-    for (const std::uint8_t alpha : coverage) {
-      pixels = std::fill_n(pixels, 3, 255);
-      *pixels++ = alpha;
-    }
+  const auto paint = [coverage = std::move(coverage), height = ink.height](const Texture::Rows& rows) {
+    std::vector<std::uint8_t> pixels;
+    for (const std::uint8_t alpha : coverage) pixels.insert(pixels.end(), {255, 255, 255, alpha});
+    rows(0, height, pixels.data());
   };
 
   const Vec2 lowerLeft = Vec2{ink.x, -ink.y - ink.height} + Vec2{-pen.x, pen.y};

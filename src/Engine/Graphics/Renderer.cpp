@@ -8,13 +8,29 @@
 namespace dizerod {
 namespace {
 
-// A large picture that was not drawn for this many frames gives its memory back.
+// A picture of its own texture, or a stack beyond those that are kept, gives its memory back when it was
+// not drawn for this many frames. Only large pictures share stacks: a small one is quick to make.
 constexpr std::uint64_t kIdleFramesBeforeDrop = 120;
+// Enough for the backdrop of one screen and the next, or for the layers of a stage.
+constexpr size_t kStacksKept = 2;
+constexpr int kStackWidth = 1920;
+constexpr int kStackHeight = 1080;
+
+// A picture that is one patch of its own, and not a page of an atlas.
+bool IsOnePicture(const Texture& texture) {
+  return texture.patches.size() == 1 && texture.patches[0].area.width == texture.width &&
+         texture.patches[0].area.height == texture.height;
+}
 
 }  // namespace
 
 void Renderer::TextureDeleter::operator()(SDL_Texture* texture) const {
   SDL_DestroyTexture(texture);
+}
+
+void Renderer::Reset() {
+  residents.clear();
+  stacks.clear();
 }
 
 void Renderer::Draw(const DrawList& list) {
@@ -41,7 +57,12 @@ void Renderer::DrawInto(const DrawList& list, PixelRect viewport) {
   positions.clear();
   for (const DrawList::Vertex& vertex : list.vertices) positions.push_back(centre + vertex.position * scale);
 
-  // Uploads come first: each one would split the frame's queue of draw calls.
+  // What the frame draws is marked first, so that no upload makes room by dropping it. Uploads come next:
+  // each one would split the frame's queue of draw calls.
+  for (const DrawList::Batch& batch : list.batches) {
+    const auto found = batch.texture ? residents.find(batch.texture) : residents.end();
+    if (found != residents.end()) MarkDrawn(found->second);
+  }
   for (const DrawList::Batch& batch : list.batches) Upload(batch.texture);
 
   SDL_RenderSetClipRect(sdl, nullptr);
@@ -56,15 +77,17 @@ void Renderer::DrawInto(const DrawList& list, PixelRect viewport) {
     if (SDL_RectEmpty(&clip)) continue;
     SDL_RenderSetClipRect(sdl, &clip);
 
-    SDL_Texture* texture = Upload(batch.texture);
+    const Resident* resident = Upload(batch.texture);
+    SDL_Texture* texture = resident ? TextureOf(*resident) : nullptr;
     const SDL_BlendMode blend = batch.isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(sdl, blend);
 
     const auto first = static_cast<size_t>(batch.firstVertex);
     const DrawList::Vertex& vertex = list.vertices[first];
+    const float* uv = TextureCoordinates(list, batch, resident);
     SDL_RenderGeometryRaw(sdl, texture, &positions[first].x, sizeof(Vec2),
-                          reinterpret_cast<const SDL_Color*>(vertex.color.data()), sizeof vertex,
-                          &vertex.uv.x, sizeof vertex, batch.vertexCount,
+                          reinterpret_cast<const SDL_Color*>(vertex.color.data()), sizeof vertex, uv,
+                          uv == &vertex.uv.x ? sizeof vertex : sizeof(Vec2), batch.vertexCount,
                           &list.indices[static_cast<size_t>(batch.firstIndex)], batch.indexCount,
                           sizeof(int));
   }
@@ -78,31 +101,96 @@ Renderer::SdlTexture Renderer::CreateTexture(int width, int height, int access) 
   return texture;
 }
 
-SDL_Texture* Renderer::Upload(const std::shared_ptr<const Texture>& texture) {
+// The list's own, unless the picture lies in a part of a larger texture.
+const float* Renderer::TextureCoordinates(const DrawList& list, const DrawList::Batch& batch,
+                                          const Resident* resident) {
+  const auto first = static_cast<size_t>(batch.firstVertex);
+  if (!resident || resident->stack < 0) return &list.vertices[first].uv.x;
+  const Vec2 stackSize{kStackWidth, kStackHeight};
+  const Vec2 offset = Vec2{resident->area.x, resident->area.y} / stackSize;
+  const Vec2 scale = Vec2{resident->area.width, resident->area.height} / stackSize;
+  uvs.resize(std::max(uvs.size(), list.vertices.size()));
+  for (size_t i = first; i < first + static_cast<size_t>(batch.vertexCount); ++i)
+    uvs[i] = offset + list.vertices[i].uv * scale;
+  return &uvs[first].x;
+}
+
+void Renderer::MarkDrawn(Resident& resident) {
+  resident.lastDrawn = drawCount;
+  if (resident.stack >= 0) stacks[static_cast<size_t>(resident.stack)].lastDrawn = drawCount;
+}
+
+SDL_Texture* Renderer::TextureOf(const Resident& resident) const {
+  return resident.stack < 0 ? resident.texture.get()
+                            : stacks[static_cast<size_t>(resident.stack)].texture.get();
+}
+
+Renderer::Resident* Renderer::Upload(const std::shared_ptr<const Texture>& texture) {
   if (!texture) return nullptr;
   Resident& resident = residents[texture];
-  resident.lastDrawn = drawCount;
-  if (!resident.texture)
-    resident.texture = CreateTexture(texture->width, texture->height, SDL_TEXTUREACCESS_STATIC);
+  if (!TextureOf(resident)) Place(*texture, resident);
+  MarkDrawn(resident);
 
+  SDL_Texture* target = TextureOf(resident);
   while (resident.paintedPatches < texture->patches.size()) {
     const auto& [area, paint] = texture->patches[resident.paintedPatches++];
-    const int pitch = area.width * 4;
-    const std::unique_ptr<std::uint8_t[]> pixels(new std::uint8_t[static_cast<size_t>(pitch) * area.height]);
-    paint(pixels.get());
-    const SDL_Rect rect{area.x, area.y, area.width, area.height};
-    SDL_UpdateTexture(resident.texture.get(), &rect, pixels.get(), pitch);
+    paint([&](int firstRow, int rowCount, const std::uint8_t* pixels) {
+      const SDL_Rect rect{resident.area.x + area.x, resident.area.y + area.y + firstRow, area.width,
+                          rowCount};
+      SDL_UpdateTexture(target, &rect, pixels, area.width * 4);
+    });
   }
-  return resident.texture.get();
+  return &resident;
+}
+
+void Renderer::Place(const Texture& texture, Resident& resident) {
+  resident.paintedPatches = 0;
+  const bool isLarge = texture.width >= kStackWidth / 4;
+  if (!IsOnePicture(texture) || !isLarge || texture.width > kStackWidth || texture.height > kStackHeight) {
+    resident.texture = CreateTexture(texture.width, texture.height, SDL_TEXTUREACCESS_STATIC);
+    resident.area = {0, 0, texture.width, texture.height};
+    return;
+  }
+  resident.stack = StackWithRoom(texture.height);
+  Stack& stack = stacks[static_cast<size_t>(resident.stack)];
+  resident.area = {0, stack.usedHeight, texture.width, texture.height};
+  stack.usedHeight += texture.height;
+}
+
+// Makes room, when it must, in the stack that went longest without being drawn.
+int Renderer::StackWithRoom(int height) {
+  int oldest = -1;
+  for (size_t i = 0; i < stacks.size(); ++i) {
+    if (stacks[i].usedHeight + height <= kStackHeight) return static_cast<int>(i);
+    const bool isDrawn = stacks[i].lastDrawn == drawCount;
+    if (!isDrawn && (oldest < 0 || stacks[i].lastDrawn < stacks[static_cast<size_t>(oldest)].lastDrawn))
+      oldest = static_cast<int>(i);
+  }
+  if (oldest >= 0 && stacks.size() >= kStacksKept) {
+    Clear(oldest);
+    return oldest;
+  }
+  stacks.push_back({CreateTexture(kStackWidth, kStackHeight, SDL_TEXTUREACCESS_STATIC), 0, drawCount});
+  return static_cast<int>(stacks.size() - 1);
+}
+
+// Its pictures are painted again when they are next drawn.
+void Renderer::Clear(int stack) {
+  std::erase_if(residents, [stack](const auto& entry) { return entry.second.stack == stack; });
+  stacks[static_cast<size_t>(stack)].usedHeight = 0;
 }
 
 void Renderer::DropUnused() {
-  for (auto entry = residents.begin(); entry != residents.end();) {
-    const std::shared_ptr<const Texture> texture = entry->first.lock();
+  std::erase_if(residents, [this](const auto& entry) {
+    const std::shared_ptr<const Texture> texture = entry.first.lock();
     // A capture has no patch to be painted from again, and an atlas is always about to be needed.
-    const bool isOnePicture = texture && texture->patches.size() == 1;
-    const bool isIdle = drawCount - entry->second.lastDrawn > kIdleFramesBeforeDrop;
-    entry = !texture || (isOnePicture && isIdle) ? residents.erase(entry) : std::next(entry);
+    const bool isIdle = drawCount - entry.second.lastDrawn > kIdleFramesBeforeDrop;
+    return !texture || (entry.second.stack < 0 && IsOnePicture(*texture) && isIdle);
+  });
+  // Only the last stack goes, so that the others keep their places.
+  if (stacks.size() > kStacksKept && drawCount - stacks.back().lastDrawn > kIdleFramesBeforeDrop) {
+    Clear(static_cast<int>(stacks.size() - 1));
+    stacks.pop_back();
   }
 }
 
@@ -129,7 +217,7 @@ std::shared_ptr<const Texture> Renderer::Capture(const DrawList& list, int maxWi
 
 // Scaled down and up again in halves, so that every pixel counts and no blocks show.
 std::shared_ptr<const Texture> Renderer::Blur(const std::shared_ptr<const Texture>& picture) {
-  SDL_Texture* source = Upload(picture);
+  SDL_Texture* source = TextureOf(*Upload(picture));
   SdlTexture step;
   int width = 0;
   int height = 0;
@@ -151,8 +239,8 @@ std::shared_ptr<const Texture> Renderer::Blur(const std::shared_ptr<const Textur
   SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->data(), width * 4);
   SDL_SetRenderTarget(sdl, nullptr);
   const PixelRect area{0, 0, width, height};
-  return Adopt(std::move(step), {width, height, true, {{area, [pixels](std::uint8_t* into) {
-                                                          std::copy(pixels->begin(), pixels->end(), into);
+  return Adopt(std::move(step), {width, height, true, {{area, [pixels, height](const Texture::Rows& rows) {
+                                                          rows(0, height, pixels->data());
                                                         }}}});
 }
 

@@ -26,7 +26,7 @@ class Renderer {
   std::shared_ptr<const Texture> Blur(const std::shared_ptr<const Texture>& picture);
   void SavePng(const DrawList& list, const std::string& path);
   // After the device lost its textures.
-  void Reset() { residents.clear(); }
+  void Reset();
 
  private:
   struct TextureDeleter {
@@ -34,23 +34,45 @@ class Renderer {
   };
   using SdlTexture = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
-  struct Resident {
+  // A texture of a full screen's size, shared by large pictures stacked from its top. Making a texture
+  // that large costs more than a frame, so its memory serves one picture after another.
+  struct Stack {
     SdlTexture texture;
+    int usedHeight = 0;
+    std::uint64_t lastDrawn = 0;
+  };
+
+  struct Resident {
+    // Unless in a stack.
+    SdlTexture texture;
+    // Of the stacks, or -1.
+    int stack = -1;
+    // Where the picture lies in its texture.
+    PixelRect area;
     size_t paintedPatches = 0;
     std::uint64_t lastDrawn = 0;
   };
 
   PixelRect Viewport(Vec2 screenSize) const;
   void DrawInto(const DrawList& list, PixelRect viewport);
+  const float* TextureCoordinates(const DrawList& list, const DrawList::Batch& batch,
+                                  const Resident* resident);
   SdlTexture CreateTexture(int width, int height, int access) const;
-  SDL_Texture* Upload(const std::shared_ptr<const Texture>& texture);
+  Resident* Upload(const std::shared_ptr<const Texture>& texture);
+  void MarkDrawn(Resident& resident);
+  SDL_Texture* TextureOf(const Resident& resident) const;
+  void Place(const Texture& texture, Resident& resident);
+  int StackWithRoom(int height);
+  void Clear(int stack);
   // Takes a texture drawn into, which is painted already.
   std::shared_ptr<const Texture> Adopt(SdlTexture target, Texture picture);
   void DropUnused();
 
   SDL_Renderer* sdl;
   std::map<std::weak_ptr<const Texture>, Resident, std::owner_less<>> residents;
+  std::vector<Stack> stacks;
   std::vector<Vec2> positions;
+  std::vector<Vec2> uvs;
   std::uint64_t drawCount = 0;
 };
 

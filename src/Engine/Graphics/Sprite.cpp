@@ -14,13 +14,20 @@ std::istream& operator>>(std::istream& in, Vec2& vector) {
   return in >> vector.x >> vector.y;
 }
 
-void PaintPicture(const std::string& path, int width, int height, bool isGrey, std::uint8_t* pixels) {
+// Rows expanded to RGBA at a time. Expanding a backdrop into a buffer of its own size costs more in fresh
+// memory than the decoding does.
+constexpr int kBandRows = 32;
+
+void PaintPicture(const std::string& path, int width, int height, bool isGrey, const Texture::Rows& rows) {
   using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
   const Surface picture(IMG_Load(path.c_str()), &SDL_FreeSurface);
   if (!picture) throw Error("Missing asset {}: {}", path, IMG_GetError());
-  const Surface target(
-      SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
-      &SDL_FreeSurface);
+  // One band for every picture, used again and again.
+  static std::vector<std::uint8_t> band;
+  band.resize(static_cast<size_t>(width) * kBandRows * 4);
+  const Surface target(SDL_CreateRGBSurfaceWithFormatFrom(band.data(), width, kBandRows, 32, width * 4,
+                                                          SDL_PIXELFORMAT_RGBA32),
+                       &SDL_FreeSurface);
 
   // A clear pixel must be copied too, for its colour: filtering mixes that into the edges.
   if (Uint32 key = 0; SDL_HasColorKey(picture.get()) && SDL_GetColorKey(picture.get(), &key) == 0) {
@@ -28,11 +35,15 @@ void PaintPicture(const std::string& path, int width, int height, bool isGrey, s
     SDL_SetColorKey(picture.get(), SDL_FALSE, 0);
   }
   SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
-  SDL_BlitSurface(picture.get(), nullptr, target.get(), nullptr);
 
-  for (int i = 0; isGrey && i < width * height; ++i, pixels += 4) {
-    std::fill_n(pixels, 3,
-                static_cast<std::uint8_t>((77 * pixels[0] + 150 * pixels[1] + 29 * pixels[2]) >> 8));
+  for (int firstRow = 0; firstRow < height; firstRow += kBandRows) {
+    const int rowCount = std::min(kBandRows, height - firstRow);
+    SDL_Rect from{0, firstRow, width, rowCount};
+    SDL_BlitSurface(picture.get(), &from, target.get(), nullptr);
+    for (auto pixel = band.begin(); isGrey && pixel < band.begin() + width * rowCount * 4; pixel += 4) {
+      std::fill_n(pixel, 3, static_cast<std::uint8_t>((77 * pixel[0] + 150 * pixel[1] + 29 * pixel[2]) >> 8));
+    }
+    rows(firstRow, rowCount, band.data());
   }
 }
 
@@ -59,7 +70,7 @@ const TextureRegion& Sprite::Place(bool isGrey) const {
   const int width = data->pixelWidth;
   const int height = data->pixelHeight;
   const auto paint = [path = AssetFiles::PathOf("art/" + data->name + ".png"), width, height,
-                      isGrey](std::uint8_t* pixels) { PaintPicture(path, width, height, isGrey, pixels); };
+                      isGrey](const Texture::Rows& rows) { PaintPicture(path, width, height, isGrey, rows); };
   std::optional<TextureRegion>& region = isGrey ? data->greyRegion : data->region;
   return region.emplace(data->sheet.empty()
                             ? Atlas::Alone(width, height, data->isOpaque, paint)

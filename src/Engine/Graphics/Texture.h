@@ -19,8 +19,11 @@ struct PixelRect {
 // What a texture holds, without its pixels: the Renderer paints the patches when it first needs them,
 // and may drop the texture and paint them again later. Without a Renderer nothing is ever decoded.
 struct Texture {
-  // Fills the area, row by row from the top, with RGBA bytes.
-  using Painter = std::function<void(std::uint8_t* pixels)>;
+  // Takes `rowCount` whole rows of RGBA bytes, from row `firstRow` of the area down.
+  using Rows = std::function<void(int firstRow, int rowCount, const std::uint8_t* pixels)>;
+  // Hands the area's rows to `rows`, from the top, at once or in bands: a large picture then needs no
+  // buffer of its own size.
+  using Painter = std::function<void(const Rows& rows)>;
 
   struct Patch {
     PixelRect area;
