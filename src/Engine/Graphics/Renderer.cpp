@@ -133,11 +133,11 @@ Renderer::Resident* Renderer::Upload(const std::shared_ptr<const Texture>& textu
 
   SDL_Texture* target = TextureOf(resident);
   while (resident.paintedPatches < texture->patches.size()) {
-    const auto& [area, paint] = texture->patches[resident.paintedPatches++];
-    paint([&](int firstRow, int rowCount, const std::uint8_t* pixels) {
-      const SDL_Rect rect{resident.area.x + area.x, resident.area.y + area.y + firstRow, area.width,
-                          rowCount};
-      SDL_UpdateTexture(target, &rect, pixels, area.width * 4);
+    const Texture::Patch& patch = texture->patches[resident.paintedPatches++];
+    patch.paint([&](int firstRow, int rowCount, const std::uint8_t* pixels) {
+      const SDL_Rect rect{resident.area.x + patch.area.x, resident.area.y + patch.area.y + firstRow,
+                          patch.area.width, rowCount};
+      SDL_UpdateTexture(target, &rect, pixels, patch.area.width * 4);
     });
   }
   return &resident;

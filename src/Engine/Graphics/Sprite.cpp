@@ -1,6 +1,9 @@
 #include "Engine/Graphics/Sprite.h"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <sstream>
 
@@ -18,7 +21,7 @@ std::istream& operator>>(std::istream& in, Vec2& vector) {
 // memory than the decoding does.
 constexpr int kBandRows = 32;
 
-void PaintPicture(const std::string& path, int width, int height, bool isGrey, const Texture::Rows& rows) {
+void PaintBands(const std::string& path, int width, int height, bool isGrey, const Texture::Rows& rows) {
   using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
   const Surface picture(IMG_Load(path.c_str()), &SDL_FreeSurface);
   if (!picture) throw Error("Missing asset {}: {}", path, IMG_GetError());
@@ -45,6 +48,15 @@ void PaintPicture(const std::string& path, int width, int height, bool isGrey, c
     }
     rows(firstRow, rowCount, band.data());
   }
+}
+
+void PaintPicture(const std::string& path, int width, int height, bool isGrey, const Texture::Rows& rows) {
+  PaintBands(path, width, height, isGrey, rows);
+#ifdef __GLIBC__
+  // What the decoder of a large picture let go of would otherwise stay, in pieces, in the heap.
+  constexpr int kLargePicture = 512 * 512;
+  if (width * height >= kLargePicture) malloc_trim(0);
+#endif
 }
 
 }  // namespace
