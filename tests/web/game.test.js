@@ -79,14 +79,7 @@ playTest('a notch moves the buttons, and the game outlives its graphics context'
   await phone.devTools.send('Emulation.setSafeAreaInsetsOverride', { insets: { right: 50 } });
   await phone.page.waitForFunction((x) => probe.placeToTap('soundButton')[0] < x - 100, edge);
 
-  await phone.page.evaluate(async () => {
-    const context = canvas.getContext('webgl').getExtension('WEBGL_lose_context');
-    const next = (event) => new Promise((done) => canvas.addEventListener(event, () => setTimeout(done)));
-    context.loseContext();
-    await next('webglcontextlost');
-    context.restoreContext();
-    await next('webglcontextrestored');
-  });
+  await phone.loseGraphics();
   await player.play(`
     tap soundButton
     expect node muteIcon
@@ -117,14 +110,7 @@ playTest('a popup keeps its backdrop when the graphics context comes back', asyn
   `);
   await phone.waitFrames(30);
   const backdrop = await phone.page.evaluate(() => corner);
-  await phone.page.evaluate(async () => {
-    const context = canvas.getContext('webgl').getExtension('WEBGL_lose_context');
-    const next = (event) => new Promise((done) => canvas.addEventListener(event, () => setTimeout(done)));
-    context.loseContext();
-    await next('webglcontextlost');
-    context.restoreContext();
-    await next('webglcontextrestored');
-  });
+  await phone.loseGraphics();
   await phone.waitFrames(30);
   const after = await phone.page.evaluate(() => corner);
   assert.ok(after.every((value, channel) => Math.abs(value - backdrop[channel]) < 8), `${after} after ${backdrop}`);

@@ -129,6 +129,18 @@ class Phone {
   }
 
   // Counts frames and not seconds, so that a busy machine only makes a test slower.
+  // As a phone's browser does when it reclaims the graphics memory of a page, and gives it back.
+  loseGraphics() {
+    return this.page.evaluate(async () => {
+      const context = canvas.getContext('webgl').getExtension('WEBGL_lose_context');
+      const next = (event) => new Promise((done) => canvas.addEventListener(event, () => setTimeout(done)));
+      context.loseContext();
+      await next('webglcontextlost');
+      context.restoreContext();
+      await next('webglcontextrestored');
+    });
+  }
+
   waitFrames(count) {
     return this.page.evaluate(async (left) => {
       while (left-- > 0) await new Promise(requestAnimationFrame);
