@@ -80,7 +80,11 @@ void Renderer::DrawInto(const DrawList& list, PixelRect viewport) {
     const Resident* resident = Upload(batch.texture);
     SDL_Texture* texture = resident ? TextureOf(*resident) : nullptr;
     const SDL_BlendMode blend = batch.isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(sdl, blend);
+    if (texture) {
+      SDL_SetTextureBlendMode(texture, blend);
+    } else {
+      SDL_SetRenderDrawBlendMode(sdl, blend);
+    }
 
     const auto first = static_cast<size_t>(batch.firstVertex);
     const DrawList::Vertex& vertex = list.vertices[first];
