@@ -128,6 +128,8 @@ playTest('a tab left on the title keeps a win made in another', async (player, p
     tap stage1
     tap Fácil
     run steps/pass-dialogue.txt
+    tap CellView - 0
+    tap CellView - 6
     tap Confirmar
     tap Voar!
     fly
