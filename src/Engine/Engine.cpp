@@ -46,6 +46,7 @@ void Engine::Step(float frameSeconds) {
   display.Compose(scene.Root());
   scheduler.Run(FramePoint::EndOfFrame);
   scene.FreeDestroyed();
+  if (display.IsDrawn()) sprites.DecodeAhead(clock.Frame());
 }
 
 }  // namespace dizerod

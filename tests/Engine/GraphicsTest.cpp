@@ -6,6 +6,7 @@
 #include "Engine/Graphics/Image.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/Text.h"
+#include "Engine/Storage/AssetFiles.h"
 #include "Engine/UI/Layouts.h"
 #include "Support/EngineTest.h"
 
@@ -115,6 +116,39 @@ TEST_F(GraphicsTest, AStackGrowsWithItsWrappedTextInOneLayout) {
   bubble.UpdateLayout();
   EXPECT_EQ(bubble.Size(), Vec2(300, 190));
   EXPECT_EQ(title.WorldRect(), (Rect{{-130, 35}, {130, 75}}));
+}
+
+// A backdrop decoded in the quiet frames before its screen paints just as one decoded when drawn.
+TEST_F(GraphicsTest, APictureAskedForIsDecodedAfterTheOpeningFramesOnceAndNotKept) {
+  SpriteLibrary& sprites = engine->sprites;
+  const std::string path = AssetFiles::PathOf("art/scenes/map.png");
+  const auto paint = [] {
+    std::vector<std::uint8_t> pixels;
+    const Texture& texture = *Sprite("scenes/map").Region().texture;
+    texture.patches.at(0).paint(
+        [&pixels, &texture](int /*firstRow*/, int rowCount, const std::uint8_t* rows) {
+          pixels.insert(pixels.end(), rows, rows + static_cast<ptrdiff_t>(rowCount) * texture.width * 4);
+        });
+    return pixels;
+  };
+  const std::vector<std::uint8_t> decodedWhenDrawn = paint();
+
+  sprites.DecodeAhead(100);
+  sprites.DecodeSoon("scenes/map");
+  sprites.DecodeAhead(111);
+  EXPECT_FALSE(sprites.TakeDecoded(path));
+  sprites.DecodeAhead(112);
+  EXPECT_EQ(paint(), decodedWhenDrawn);
+  EXPECT_FALSE(sprites.TakeDecoded(path));
+
+  sprites.DecodeSoon("scenes/map");
+  sprites.DecodeAhead(200);
+  sprites.DecodeAhead(3800);
+  EXPECT_TRUE(sprites.TakeDecoded(path));
+  sprites.DecodeSoon("scenes/map");
+  sprites.DecodeAhead(4000);
+  sprites.DecodeAhead(7601);
+  EXPECT_FALSE(sprites.TakeDecoded(path));
 }
 
 // Draws pictures as large as a backdrop through a real renderer, at a tenth of their size.

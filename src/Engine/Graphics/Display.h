@@ -17,6 +17,7 @@ class Display : public Service<Display> {
   // Lays the scene out and builds its draw list.
   void Compose(Node& root);
   const DrawList& List() const { return canvas.List(); }
+  bool IsDrawn() const { return renderer != nullptr; }
 
   // At the end of a frame, that frame.
   Sprite CaptureScreen();

@@ -5,6 +5,7 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <sstream>
 
 #include "Engine/Core/Error.h"
@@ -17,14 +18,30 @@ std::istream& operator>>(std::istream& in, Vec2& vector) {
   return in >> vector.x >> vector.y;
 }
 
+// Pictures are decoded ahead only once the frames that open a screen have passed, one in a frame. One
+// not drawn within a minute was asked for in vain, and is let go.
+constexpr std::uint64_t kQuietFrames = 12;
+constexpr std::uint64_t kDecodedFrames = 3600;
+
+std::string PathOf(std::string_view name) {
+  return AssetFiles::PathOf(fmt::format("art/{}.png", name));
+}
+
+std::shared_ptr<SDL_Surface> Decode(const std::string& path) {
+  std::shared_ptr<SDL_Surface> picture(IMG_Load(path.c_str()), &SDL_FreeSurface);
+  if (!picture) throw Error("Missing asset {}: {}", path, IMG_GetError());
+  return picture;
+}
+
 // Rows expanded to RGBA at a time. Expanding a backdrop into a buffer of its own size costs more in fresh
 // memory than the decoding does.
 constexpr int kBandRows = 32;
 
 void PaintBands(const std::string& path, int width, int height, bool isGrey, const Texture::Rows& rows) {
   using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-  const Surface picture(IMG_Load(path.c_str()), &SDL_FreeSurface);
-  if (!picture) throw Error("Missing asset {}: {}", path, IMG_GetError());
+  std::shared_ptr<SDL_Surface> picture =
+      SpriteLibrary::Exists() ? SpriteLibrary::Current().TakeDecoded(path) : nullptr;
+  if (!picture) picture = Decode(path);
   // One band for every picture, used again and again.
   static std::vector<std::uint8_t> band;
   band.resize(static_cast<size_t>(width) * kBandRows * 4);
@@ -81,8 +98,9 @@ bool Sprite::Exists(std::string_view name) {
 const TextureRegion& Sprite::Place(bool isGrey) const {
   const int width = data->pixelWidth;
   const int height = data->pixelHeight;
-  const auto paint = [path = AssetFiles::PathOf("art/" + data->name + ".png"), width, height,
-                      isGrey](const Texture::Rows& rows) { PaintPicture(path, width, height, isGrey, rows); };
+  const auto paint = [path = PathOf(data->name), width, height, isGrey](const Texture::Rows& rows) {
+    PaintPicture(path, width, height, isGrey, rows);
+  };
   std::optional<TextureRegion>& region = isGrey ? data->greyRegion : data->region;
   return region.emplace(data->sheet.empty()
                             ? Atlas::Alone(width, height, data->isOpaque, paint)
@@ -99,6 +117,30 @@ SpriteLibrary::SpriteLibrary() {
     if (data.sheet == "-") data.sheet.clear();
     sprites.emplace(data.name, std::make_shared<Sprite::Data>(data));
   }
+}
+
+void SpriteLibrary::DecodeSoon(std::string_view name) {
+  std::string path = PathOf(Sprite(name).Name());
+  if (decoded.contains(path) || std::find(toDecode.begin(), toDecode.end(), path) != toDecode.end()) return;
+  toDecode.push_back(std::move(path));
+  lastAsked = lastFrame;
+}
+
+void SpriteLibrary::DecodeAhead(std::uint64_t frame) {
+  lastFrame = frame;
+  std::erase_if(decoded, [frame](const auto& entry) { return frame - entry.second.frame > kDecodedFrames; });
+  if (toDecode.empty() || frame - lastAsked < kQuietFrames) return;
+  std::string path = std::move(toDecode.front());
+  toDecode.pop_front();
+  decoded[path] = {Decode(path), frame};
+}
+
+std::shared_ptr<SDL_Surface> SpriteLibrary::TakeDecoded(const std::string& path) {
+  const auto found = decoded.find(path);
+  if (found == decoded.end()) return nullptr;
+  std::shared_ptr<SDL_Surface> picture = std::move(found->second.picture);
+  decoded.erase(found);
+  return picture;
 }
 
 }  // namespace dizerod

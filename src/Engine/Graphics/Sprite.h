@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -8,6 +10,8 @@
 
 #include "Engine/Core/Service.h"
 #include "Engine/Graphics/Texture.h"
+
+struct SDL_Surface;
 
 namespace dizerod {
 
@@ -72,11 +76,29 @@ class SpriteLibrary : public Service<SpriteLibrary> {
 
   Atlas& Sheet(const std::string& name) { return sheets[name]; }
 
+  // Decodes the picture in the quiet frames that follow, so that the frame that first draws it has
+  // less to do. For what the next screen will show: a picture not drawn soon is let go undrawn.
+  void DecodeSoon(std::string_view name);
+  // Once a frame, where something draws.
+  void DecodeAhead(std::uint64_t frame);
+  // The picture at that path decoded already, or null.
+  std::shared_ptr<SDL_Surface> TakeDecoded(const std::string& path);
+
  private:
   friend class Sprite;
 
+  struct Decoded {
+    std::shared_ptr<SDL_Surface> picture;
+    std::uint64_t frame = 0;
+  };
+
   std::map<std::string, std::shared_ptr<Sprite::Data>, std::less<>> sprites;
   std::map<std::string, Atlas> sheets;
+  // Paths.
+  std::deque<std::string> toDecode;
+  std::map<std::string, Decoded> decoded;
+  std::uint64_t lastAsked = 0;
+  std::uint64_t lastFrame = 0;
 };
 
 }  // namespace dizerod

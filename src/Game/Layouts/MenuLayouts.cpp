@@ -16,6 +16,8 @@ constexpr std::array<Vec2, LayoutLimits::MapPlaces> kStagePositions{
 
 void BuildLogoScreen(Node& root, LogoScreen& screen) {
   AddBackdrop(root, "scenes/title");
+  // The map comes next.
+  SpriteLibrary::Current().DecodeSoon("scenes/map");
   AddFlyingBee(root, "hero", {.position = {-590, -70}, .scale = {0.86f, 0.86f}});
   Node& logo = AddImage(root, "scenes/logo", {.position = {0, 235}}).GetNode();
   Sway(logo, logo.rotation, 1.2f, 4);

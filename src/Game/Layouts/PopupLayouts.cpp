@@ -21,6 +21,8 @@ void BuildBeeTalkPopup(Node& root, BeeTalkPopup& popup) {
 }
 
 void BuildSelectDifficultyPopup(Node& root, SelectDifficultyPopup& popup) {
+  // What comes after a choice.
+  SpriteLibrary::Current().DecodeSoon("scenes/dialogue");
   Node& content = AddPopupFrame(root, "Dificuldade", {880, 620}).content;
   content.Add<StackLayout>(StackLayout::Settings{.spacing = 26});
   const auto addChoice = [&content](const std::string& difficulty, int stars) {
