@@ -1,6 +1,7 @@
 #include "Game/Layouts/Catalogue.h"
 #include "Game/Layouts/Kit.h"
 #include "Game/Layouts/Stage/StageKit.h"
+#include "Game/Layouts/Stage/StageLayouts.h"
 #include "Game/UI/Screens/Gameplay/GameplayScreen.h"
 
 namespace dizerod {
@@ -76,7 +77,7 @@ void BuildGameplayScreen(Node& root, GameplayScreen& screen) {
   screen.npcBeeSpeechBubble = &AddSpeechOverStage(*screen.npcBeeSpeechBubbleGroup);
   screen.closeButton = &AddCloseButton(AddSafeArea(root), Pinned("", Anchors::TopRight));
   screen.closeButton->GetNode().Add<InFrontWhileStopped>(*screen.simulation);
-  AddCurtain(AddOverStage(root));
+  AddCurtain(AddOverStage(root), StageLayouts::kCurtainDelay);
 
   screen.soundTakeDamage = AudioClip("take-damage");
   screen.soundShieldBroken = AudioClip("shield-broken");

@@ -61,11 +61,12 @@ void AddHexagonBackdrop(Node& root) {
   hexagons.GetNode().Add<MainMenuBackground>(hexagons, 0.06f);
 }
 
-void AddCurtain(Node& root) {
-  AddImage(root, {}, Placement::Fill("curtain"), kCream)
-      .GetNode()
-      .Add<FadeBehaviour>(EventMode::Present, FadeMode::FadeOut)
-      .duration = 0.2f;
+void AddCurtain(Node& root, float delay) {
+  auto& fade = AddImage(root, {}, Placement::Fill("curtain"), kCream)
+                   .GetNode()
+                   .Add<FadeBehaviour>(EventMode::Present, FadeMode::FadeOut);
+  fade.duration = 0.2f;
+  fade.delay = delay;
 }
 
 SmartText& AddLabel(Node& parent, const std::string& text, const TextStyle& style,

@@ -31,7 +31,7 @@ void BlockTouches(Node& node);
 void AddBackdrop(Node& root, const Sprite& picture);
 void AddHexagonBackdrop(Node& root);
 // Last in a full screen: what it fades in from.
-void AddCurtain(Node& root);
+void AddCurtain(Node& root, float delay = 0);
 
 // Texts and pictures.
 

@@ -4,6 +4,7 @@
 #include "Game/Gameplay/Field/HealthBar.h"
 #include "Game/Gameplay/Field/Parallax.h"
 #include "Game/Gameplay/StageTest.h"
+#include "Game/Layouts/Stage/StageLayouts.h"
 
 namespace dizerod {
 namespace {
@@ -73,6 +74,14 @@ TEST_F(FieldTest, EveryParallaxLayerCoversTheScreenWithoutASeamForEver) {
         ASSERT_NEAR(tiles[i]->LeftLimit(), tiles[i - 1]->RightLimit(), 0.001);
     }
   }
+}
+
+TEST_F(FieldTest, TheWholeMeadowIsInPlaceBeforeTheCurtainBeginsToLift) {
+  Start();
+  StepSeconds(StageLayouts::kCurtainDelay - kFrame);
+  const Node& meadow = *Root().Find("meadow");
+  ASSERT_EQ(meadow.Children().size(), 13);
+  for (const auto& layer : meadow.Children()) EXPECT_TRUE(layer->IsActiveInHierarchy()) << layer->name;
 }
 
 TEST_F(FieldTest, AColourSchemeAppliesToAHiddenSceneAndEndsAtNight) {

@@ -84,6 +84,34 @@ void AddSky(Node& camera, ParallaxColorMod& colorMod) {
   sky.GetNode().Add<SkyGradient>(sky, bottom, top);
 }
 
+// Painting every layer in the stage's first frame would make that frame last twice as long as it may. They
+// come in over the first frames instead, a few large pictures in each, while the curtain hides the stage.
+class LayersInTurn : public Script {
+ public:
+  void Add(Node& layer, const Sprite& sprite) {
+    constexpr float kLargeWidth = 480;
+    layers.push_back({&layer, sprite.Size().x >= kLargeWidth});
+  }
+
+ protected:
+  void OnUpdate() override {
+    constexpr int kLargeAFrame = 2;
+    for (int large = 0; next < layers.size() && large < kLargeAFrame; ++next) {
+      layers[next].node->SetActive(true);
+      large += layers[next].isLarge ? 1 : 0;
+    }
+  }
+
+ private:
+  struct Layer {
+    Node* node;
+    bool isLarge;
+  };
+
+  std::vector<Layer> layers;
+  size_t next = 0;
+};
+
 ParallaxLayer& AddTiles(Node& node, const Sprite& sprite, float speed) {
   auto& layer = node.Add<ParallaxLayer>();
   layer.speed = speed;
@@ -138,8 +166,10 @@ void AddMeadow(Node& world, Node& camera, GameplaySimulation& simulation) {
   colorMod.autoApplyColor = true;
   simulation.parallaxColorMod = &colorMod;
   AddSky(camera, colorMod);
+  auto& inTurn = meadow.Add<LayersInTurn>();
   for (const LayerLook& look : kLayers) {
-    Node& layer = meadow.AddChild({.name = look.sprite, .position = {0, look.y}});
+    Node& layer = meadow.AddChild({.name = look.sprite, .position = {0, look.y}, .active = false});
+    inTurn.Add(layer, look.sprite);
     AddScheme(colorMod, layer, look.moods);
     if (look.speed > 0) {
       simulation.parallaxLayers.push_back(&AddTiles(layer, look.sprite, look.speed));

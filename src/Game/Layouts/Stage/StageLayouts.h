@@ -10,6 +10,9 @@ void RegisterStageLayouts();
 
 namespace StageLayouts {
 
+// Longer than the meadow takes to come in, a few of its layers a frame.
+constexpr float kCurtainDelay = 0.1f;
+
 // The pieces of the scene, each in a file of its own. They fill in the simulation's references.
 void AddMeadow(Node& world, Node& camera, GameplaySimulation& simulation);
 void AddWind(Node& world, GameplaySimulation& simulation);
