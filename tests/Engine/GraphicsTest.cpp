@@ -240,5 +240,18 @@ TEST_F(RendererTest, TheLastTwoBackdropsStayWhileOthersShow) {
   EXPECT_THAT(paintCounts, ElementsAre(1, 2, 1));
 }
 
+// A lost device takes a popup's blurred backdrop along, so it is also read back into memory: a few frames
+// after it is made, when reading no longer waits for the device to finish drawing it.
+TEST_F(RendererTest, ABlurOutlivesALostDeviceOnceItsFewFramesHavePassed) {
+  const Rect screen{-kScreen / 2.0f, kScreen / 2.0f};
+  const auto sky = Picture(1080, 0x3399FF, 0x3399FF);
+  const auto blurred = renderer.Blur(sky);
+  for (int frame = 0; frame < 3; ++frame) Draw({{blurred, screen}});
+  EXPECT_THAT(ShownAt({960, 540}), ElementsAre(0x33, 0x99, 0xFF));
+  renderer.Reset();
+  Draw({{blurred, screen}});
+  EXPECT_THAT(ShownAt({960, 540}), ElementsAre(0x33, 0x99, 0xFF));
+}
+
 }  // namespace
 }  // namespace dizerod

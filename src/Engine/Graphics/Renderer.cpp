@@ -16,6 +16,10 @@ constexpr size_t kStacksKept = 2;
 constexpr int kStackWidth = 1920;
 constexpr int kStackHeight = 1080;
 
+// Reading a picture back waits until the device has drawn all that it was asked to, which is slow in a
+// page. Two frames after a blur it is done with it, and the frame that opens a popup takes half as long.
+constexpr std::uint64_t kDrawsBeforeReading = 2;
+
 // A picture that is one patch of its own, and not a page of an atlas.
 bool IsOnePicture(const Texture& texture) {
   return texture.patches.size() == 1 && texture.patches[0].area.width == texture.width &&
@@ -29,11 +33,14 @@ void Renderer::TextureDeleter::operator()(SDL_Texture* texture) const {
 }
 
 void Renderer::Reset() {
+  // A blur that was not read back yet is lost, and comes back clear.
+  unread.clear();
   residents.clear();
   stacks.clear();
 }
 
 void Renderer::Draw(const DrawList& list) {
+  ReadWhatIsDue();
   DrawInto(list, Viewport(list.screenSize));
   ++drawCount;
   DropUnused();
@@ -239,13 +246,25 @@ std::shared_ptr<const Texture> Renderer::Blur(const std::shared_ptr<const Textur
 
   // Kept in memory as well: a popup may show it for long, and a lost device takes its textures along.
   const auto pixels = std::make_shared<std::vector<std::uint8_t>>(static_cast<size_t>(width) * height * 4);
-  SDL_SetRenderTarget(sdl, step.get());
-  SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->data(), width * 4);
-  SDL_SetRenderTarget(sdl, nullptr);
   const PixelRect area{0, 0, width, height};
-  return Adopt(std::move(step), {width, height, true, {{area, [pixels, height](const Texture::Rows& rows) {
-                                                          rows(0, height, pixels->data());
-                                                        }}}});
+  auto blurred =
+      Adopt(std::move(step), {width, height, true, {{area, [pixels, height](const Texture::Rows& rows) {
+                                                       rows(0, height, pixels->data());
+                                                     }}}});
+  unread.push_back({blurred, pixels, drawCount + kDrawsBeforeReading});
+  return blurred;
+}
+
+void Renderer::ReadWhatIsDue() {
+  std::erase_if(unread, [this](const Unread& picture) {
+    if (drawCount < picture.dueAt) return false;
+    if (const std::shared_ptr<const Texture> texture = picture.texture.lock()) {
+      SDL_SetRenderTarget(sdl, TextureOf(*Upload(texture)));
+      SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels->data(), texture->width * 4);
+      SDL_SetRenderTarget(sdl, nullptr);
+    }
+    return true;
+  });
 }
 
 void Renderer::SavePng(const DrawList& list, const std::string& path) {

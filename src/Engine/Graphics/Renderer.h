@@ -53,6 +53,14 @@ class Renderer {
     std::uint64_t lastDrawn = 0;
   };
 
+  // A blurred picture, to be read back into memory when it is due.
+  struct Unread {
+    std::weak_ptr<const Texture> texture;
+    std::shared_ptr<std::vector<std::uint8_t>> pixels;
+    std::uint64_t dueAt = 0;
+  };
+
+  void ReadWhatIsDue();
   PixelRect Viewport(Vec2 screenSize) const;
   void DrawInto(const DrawList& list, PixelRect viewport);
   const float* TextureCoordinates(const DrawList& list, const DrawList::Batch& batch,
@@ -73,6 +81,7 @@ class Renderer {
   std::vector<Stack> stacks;
   std::vector<Vec2> positions;
   std::vector<Vec2> uvs;
+  std::vector<Unread> unread;
   std::uint64_t drawCount = 0;
 };
 
