@@ -46,7 +46,7 @@ Animator& AddSlideIn(Node& list) {
 }
 
 void BuildSituationScreen(Node& root, SituationScreen& screen) {
-  AddBackdrop(root, "scenes/dialogue");
+  AddBackdropUnderCurtain(root, "scenes/dialogue");
   screen.npcBeeSpeechBubble = &AddNpcBubble(root, {.position = {-80, 275}, .size = {1520, 260}});
   screen.playerBeeSpeechBubble = &AddPlayerBubble(root, {.position = {405, -45}, .size = {880, 270}});
 

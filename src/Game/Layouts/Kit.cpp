@@ -1,5 +1,6 @@
 #include "Game/Layouts/Kit.h"
 
+#include "Engine/Core/Clock.h"
 #include "Game/UI/Behaviours/ScreenEventBehaviours.h"
 #include "Game/UI/General/ButtonJobs.h"
 #include "Game/UI/General/Gradient.h"
@@ -19,6 +20,22 @@ Placement Sized(Placement placement, Vec2 fallback) {
   if (placement.size == Vec2{}) placement.size = fallback;
   return placement;
 }
+
+// Draws its node from the frame after the one that made it, and until then only takes touches. So the
+// frame that builds a screen does not also paint its largest picture.
+class DrawnFromTheNextFrame : public Script {
+ protected:
+  void OnCreate() override {
+    made = Clock::Current().Frame();
+    GetNode().alpha = 0;
+  }
+  void OnUpdate() override {
+    if (Clock::Current().Frame() != made) GetNode().alpha = 1;
+  }
+
+ private:
+  std::uint64_t made = 0;
+};
 
 }  // namespace
 
@@ -47,6 +64,12 @@ void BlockTouches(Node& node) {
 
 void AddBackdrop(Node& root, const Sprite& picture) {
   AddImage(root, picture).receivesTouches = true;
+}
+
+void AddBackdropUnderCurtain(Node& root, const Sprite& picture) {
+  Image& backdrop = AddImage(root, picture);
+  backdrop.receivesTouches = true;
+  backdrop.GetNode().Add<DrawnFromTheNextFrame>();
 }
 
 void AddHexagonBackdrop(Node& root) {

@@ -29,6 +29,8 @@ void BlockTouches(Node& node);
 // Backgrounds. Each takes every touch.
 
 void AddBackdrop(Node& root, const Sprite& picture);
+// For a screen that opens under its curtain, which hides the backdrop in the screen's first frame.
+void AddBackdropUnderCurtain(Node& root, const Sprite& picture);
 void AddHexagonBackdrop(Node& root);
 // Last in a full screen: what it fades in from.
 void AddCurtain(Node& root, float delay = 0);

@@ -105,7 +105,7 @@ SelectStageButton& AddStageButton(Node& parent, int number, Vec2 position) {
 
 void BuildSelectStageScreen(Node& root, Edition edition) {
   auto& screen = root.Add<SelectStageScreen>();
-  AddBackdrop(root, "scenes/map");
+  AddBackdropUnderCurtain(root, "scenes/map");
   screen.buttonsParent = &root.AddChild();
   screen.currentStageButtonParent = &root.AddChild();
   for (const Vec2& position : kStagePositions) {
@@ -160,7 +160,7 @@ void BuildMainMenuScreen(Node& root, MainMenuScreen& screen) {
 }
 
 void BuildCraftScreen(Node& root, CraftScreen& screen) {
-  AddBackdrop(root, "scenes/workshop");
+  AddBackdropUnderCurtain(root, "scenes/workshop");
   AddFlyingBee(root, "hero", {.position = {-520, -40}, .scale = {0.7f, 0.7f}});
   AddRibbon(root, "Oficina", {.position = {-100, 330}, .size = {560, 120}});
   screen.recipesButton =

@@ -6,6 +6,7 @@
 #include "Game/Support/GameTest.h"
 #include "Game/UI/Popups/InventoryPopups.h"
 #include "Game/UI/Screens/Gameplay/GameplayScreen.h"
+#include "Game/UI/Screens/Menus/MenuScreens.h"
 #include "Game/UI/Screens/Overlays/FeedbackScreen.h"
 #include "Game/UI/Screens/SelectStage/SelectStageScreen.h"
 
@@ -157,6 +158,36 @@ TEST_F(ScreenLayoutTest, ALiftedButtonAndItsArrowFollowAResize) {
   EXPECT_LT(glm::distance(lifted - overlay.arrow->WorldPosition(), gap), 0.01f);
   lift.Dispose();
   EXPECT_LT(glm::distance(lifted, button.WorldPosition()), 0.01f);
+}
+
+// A screen that opens under its curtain paints its backdrop in a frame of its own, but never one that
+// shows the screen without it.
+TEST_F(ScreenLayoutTest, EveryFrameThatTheCurtainLetsThroughShowsTheBackdrop) {
+  struct Opening {
+    Strings taps;
+    std::string screen;
+    std::string backdrop;
+  };
+  const Opening openings[] = {{{"JOGAR"}, "SelectStageScreen", "scenes/map"},
+                              {{"JOGAR", "stage1", "Fácil"}, "SituationScreen", "scenes/dialogue"}};
+  for (const Opening& opening : openings) {
+    SCOPED_TRACE(opening.screen);
+    Screens().RemoveUntilScreen<LogoScreen>().Forget();
+    for (const std::string& tap : opening.taps) game->Tap(tap);
+    const std::shared_ptr<const Texture> picture = Sprite(opening.backdrop).Region().texture;
+    int seenFrames = 0;
+    for (int frame = 0; frame < 30; ++frame, game->Step()) {
+      Node& screen = Screens().GetTopScreen()->GetNode();
+      const Node* curtain = screen.Find("curtain");
+      if (screen.name != opening.screen || curtain->alpha >= 1) continue;
+      ++seenFrames;
+      const auto& batches = Display::Current().List().batches;
+      EXPECT_TRUE(std::any_of(batches.begin(), batches.end(),
+                              [&picture](const DrawList::Batch& batch) { return batch.texture == picture; }))
+          << "in frame " << frame;
+    }
+    EXPECT_GT(seenFrames, 5);
+  }
 }
 
 }  // namespace
