@@ -30,7 +30,9 @@ class DrawnFromTheNextFrame : public Script {
     GetNode().alpha = 0;
   }
   void OnUpdate() override {
-    if (Clock::Current().Frame() != made) GetNode().alpha = 1;
+    if (Clock::Current().Frame() == made) return;
+    GetNode().alpha = 1;
+    SetEnabled(false);
   }
 
  private:

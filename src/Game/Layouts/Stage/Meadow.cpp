@@ -100,6 +100,7 @@ class LayersInTurn : public Script {
       layers[next].node->SetActive(true);
       large += layers[next].isLarge ? 1 : 0;
     }
+    if (next == layers.size()) SetEnabled(false);
   }
 
  private:
