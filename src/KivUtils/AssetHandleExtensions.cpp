@@ -16,7 +16,7 @@ AssetHandle ToCallback(AssetHandle handle, std::function<void(Node*)> completed,
   handle.OnCompleted([=](AssetHandle loaded) {
     if (loaded.GetStatus() == AssetHandle::Status::Failed) {
       Log::Error(fmt::format("Can't load {}", FullTypeName(typeid(Node))));
-    } else if (token.IsCanceled() && !wasLoaded) {
+    } else if (loaded.GetStatus() == AssetHandle::Status::Canceled || (token.IsCanceled() && !wasLoaded)) {
       SafeRelease(loaded);
       if (canceled) canceled();
       return;

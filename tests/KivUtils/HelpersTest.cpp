@@ -83,5 +83,14 @@ TEST_F(HelpersTest, AFailedLoadIsLoggedAndFailsItsWait) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'Nothing'"), "Can't load dizerod::Node"));
 }
 
+TEST_F(HelpersTest, ALoadWhoseParentIsDestroyedIsCanceledAndSaysWhy) {
+  engine->catalog.Register("Popup", [](Node& /*root*/) {});
+  const Task<Ref<Node>> orphan = Load("Popup");
+  node.Destroy();
+  Step();
+  EXPECT_TRUE(orphan.IsCanceled());
+  EXPECT_THAT(logged, ElementsAre("'Popup' was not made: its parent was destroyed"));
+}
+
 }  // namespace
 }  // namespace dizerod

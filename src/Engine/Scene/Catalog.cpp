@@ -1,5 +1,6 @@
 #include "Engine/Scene/Catalog.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Tasks/Scheduler.h"
 
@@ -40,9 +41,13 @@ AssetHandle Catalog::InstantiateAsync(const std::string& address, Node& parent) 
   handle.load = std::make_shared<AssetHandle::Load>(AssetHandle::Load{.address = address});
   Scheduler::Current().Post([this, handle, parent = Ref(parent)] {
     AssetHandle::Load& load = *handle.load;
-    if (!parent.IsAlive()) return;
-    Guarded([&] { load.instance = Instantiate(load.address, *parent); });
-    load.status = handle.Result() ? AssetHandle::Status::Succeeded : AssetHandle::Status::Failed;
+    if (parent.IsAlive()) {
+      Guarded([&] { load.instance = Instantiate(load.address, *parent); });
+      load.status = handle.Result() ? AssetHandle::Status::Succeeded : AssetHandle::Status::Failed;
+    } else {
+      Log::Warning(fmt::format("'{}' was not made: its parent was destroyed", load.address));
+      load.status = AssetHandle::Status::Canceled;
+    }
     for (const auto& callback : std::exchange(load.callbacks, {})) callback(handle);
   });
   return handle;

@@ -16,7 +16,8 @@ namespace dizerod {
 // An instantiation that ends at the beginning of a later frame. Copies share it.
 class AssetHandle {
  public:
-  enum class Status { Loading, Succeeded, Failed };
+  // A load is canceled when its parent is destroyed before the instance could be made.
+  enum class Status { Loading, Succeeded, Failed, Canceled };
 
   bool IsValid() const { return load != nullptr; }
   Status GetStatus() const { return load->status; }
