@@ -104,6 +104,7 @@ TEST_F(ProgressTest, ADamagedSaveIsKeptAsideAndANewGameStarts) {
       {"playercache.player", R"({"stageId":2,"stageMap":{"one":{}}})"},
       {"playercache.player", R"({"stageId":2,"stageMap":)" + deep + "}"},
       {"equipmentscache.player", R"([{"key":"shield-1"},{"key":"shield-1"}])"},
+      {"materialscache.player", R"([{"key":"polen","amount":1},{"key":"polen","amount":2}])"},
       {"materialscache.player", R"([{"key":"polen","amount":1e300}])"},
       {"materialscache.player", R"({"key":"polen"})"},
       {"recipescache.player", "[7]"},
@@ -166,6 +167,17 @@ TEST_F(ProgressTest, AnItemThatTheConfigurationLacksStaysInTheSaveAndOutOfTheGam
   EXPECT_EQ(Saved("materialscache.player"),
             R"([{"key":"cera-velha","amount":3},{"key":"polen","amount":5}])");
   EXPECT_EQ(Saved("equipmentscache.player"), R"([{"key":"escudo-velho"},{"key":"slingshot-1"}])");
+}
+
+TEST_F(ProgressTest, ARecipeListedTwiceOrUnknownLoadsAndIsWrittenBackWhereItStood) {
+  RelaunchWith("recipescache.player", R"(["receita-velha","recipe-helmet-1","recipe-helmet-1"])");
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  EXPECT_THAT(Progress().RecipesCache().GetUnlockedRecipeKeys(), ElementsAre("recipe-helmet-1"));
+  EXPECT_FALSE(Progress().RecipesCache().UnlockRecipe("recipe-helmet-1"));
+
+  EXPECT_TRUE(Progress().RecipesCache().UnlockRecipe("recipe-shield-1"));
+  EXPECT_EQ(Saved("recipescache.player"),
+            R"(["receita-velha","recipe-helmet-1","recipe-helmet-1","recipe-shield-1"])");
 }
 
 TEST_F(ProgressTest, WinningTheCurrentStageOpensTheNextAndMakesTheNextLessonDue) {

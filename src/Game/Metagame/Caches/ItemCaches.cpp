@@ -9,6 +9,38 @@
 
 namespace dizerod {
 
+namespace {
+
+// Whether a saved list may name an item twice.
+enum class Repeats { Fail, AreKept };
+
+std::string KeyMember(const Json& entry) {
+  return entry.at("key").get<std::string>();
+}
+
+std::string KeyText(const Json& entry) {
+  return entry.get<std::string>();
+}
+
+// The one reader of the saved item lists, in their saved order. `add` takes an entry into play and says
+// whether it could: one that names an item which the configuration lacks stays aside, and so does a
+// repeat where repeats are kept, each to be written back where it stood. An entry of the wrong shape, or
+// a repeat where repeats fail, makes the whole list count as damaged.
+template <class KeyOf, class Add>
+void ReadItemList(const Json& json, Repeats repeats, KeptEntries& kept, KeyOf keyOf, Add add) {
+  std::set<std::string> keys;
+  const Json& list = SavedJson::List(json);
+  for (size_t position = 0; position < list.size(); ++position) {
+    const Json& entry = list[position];
+    const std::string key = keyOf(entry);
+    const bool isRepeat = !keys.insert(key).second;
+    if (isRepeat && repeats == Repeats::Fail) throw Error("'{}' is listed twice", key);
+    if (isRepeat || !add(key, entry)) kept.Keep(position, entry);
+  }
+}
+
+}  // namespace
+
 const Equipment* EquipmentsCache::TryGetEquipment(const std::string& key) const {
   for (const Equipment& equipment : equipmentList) {
     if (equipment.key == key) return &equipment;
@@ -52,18 +84,12 @@ Json EquipmentsCache::ToJson() const {
 }
 
 void EquipmentsCache::FromJson(const Json& json) {
-  std::set<std::string> keys;
-  const Json& list = SavedJson::List(json);
-  for (size_t position = 0; position < list.size(); ++position) {
-    const Json& entry = list[position];
-    const auto key = entry.at("key").get<std::string>();
-    if (!keys.insert(key).second) throw Error("'{}' is listed twice", key);
-    if (Provider::Instance().Repository().equipment.TryGet(key)) {
-      equipmentList.push_back({key});
-    } else {
-      unknownEntries.Keep(position, entry);
-    }
-  }
+  const auto& equipment = Provider::Instance().Repository().equipment;
+  ReadItemList(json, Repeats::Fail, unknownEntries, KeyMember, [&](const std::string& key, const Json&) {
+    if (!equipment.TryGet(key)) return false;
+    equipmentList.push_back({key});
+    return true;
+  });
 }
 
 std::shared_ptr<Material> MaterialsCache::TryGetMaterial(const std::string& key) const {
@@ -107,19 +133,14 @@ Json MaterialsCache::ToJson() const {
 }
 
 void MaterialsCache::FromJson(const Json& json) {
-  std::set<std::string> keys;
-  const Json& list = SavedJson::List(json);
-  for (size_t position = 0; position < list.size(); ++position) {
-    const Json& entry = list[position];
-    const auto key = entry.at("key").get<std::string>();
-    if (!keys.insert(key).second) throw Error("'{}' is listed twice", key);
-    const auto amount = SavedJson::Number<std::int64_t>(entry, "amount");
-    if (Provider::Instance().Repository().material.TryGet(key)) {
-      FindOrCreate(key).amount = amount;
-    } else {
-      unknownEntries.Keep(position, entry);
-    }
-  }
+  const auto& material = Provider::Instance().Repository().material;
+  ReadItemList(json, Repeats::Fail, unknownEntries, KeyMember,
+               [&](const std::string& key, const Json& entry) {
+                 const auto amount = SavedJson::Number<std::int64_t>(entry, "amount");
+                 if (!material.TryGet(key)) return false;
+                 FindOrCreate(key).amount = amount;
+                 return true;
+               });
 }
 
 bool RecipesCache::HasRecipe(const std::string& key) const {
@@ -138,11 +159,16 @@ std::vector<RewardData> RecipesCache::UnlockRecipes(const std::vector<RewardData
 }
 
 Json RecipesCache::ToJson() const {
-  return unlockedRecipeKeys;
+  return keptEntries.WriteBack(unlockedRecipeKeys);
 }
 
 void RecipesCache::FromJson(const Json& json) {
-  json.get_to(unlockedRecipeKeys);
+  const auto& recipe = Provider::Instance().Repository().recipe;
+  ReadItemList(json, Repeats::AreKept, keptEntries, KeyText, [&](const std::string& key, const Json&) {
+    if (!recipe.TryGet(key)) return false;
+    unlockedRecipeKeys.push_back(key);
+    return true;
+  });
 }
 
 }  // namespace dizerod

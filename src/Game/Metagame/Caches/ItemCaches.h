@@ -78,7 +78,10 @@ class RecipesCache : public BaseCache {
  public:
   RecipesCache() : BaseCache("recipescache.player") {}
 
-  void Create() override { unlockedRecipeKeys.clear(); }
+  void Create() override {
+    unlockedRecipeKeys.clear();
+    keptEntries.Clear();
+  }
 
   const std::vector<std::string>& GetUnlockedRecipeKeys() const { return unlockedRecipeKeys; }
   bool HasRecipe(const std::string& key) const;
@@ -92,6 +95,8 @@ class RecipesCache : public BaseCache {
   void FromJson(const Json& json) override;
 
   std::vector<std::string> unlockedRecipeKeys;
+  // Recipes that the configuration lacks, and repeats.
+  KeptEntries keptEntries;
 };
 
 }  // namespace dizerod
