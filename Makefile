@@ -3,7 +3,7 @@ NATIVE := g++ cmake ninja-build ccache mold pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev \
   libfmt-dev libglm-dev nlohmann-json3-dev libgtest-dev libgmock-dev libegl-mesa0 libgl1-mesa-dri \
   xdg-utils fonts-quicksand librsvg2-bin pngquant python3 python3-pil
-LINT := clang-format clang-tidy hunspell hunspell-pt-br
+LINT := clang-format clang-tidy hunspell hunspell-pt-br hunspell-en-us
 WEB := emscripten nodejs:node node-acorn libfreetype-dev xz-utils
 WEB_TEST := chromium npm:npm
 
@@ -69,6 +69,7 @@ endurance: packages
 lint: packages
 	@scripts/need.sh $(LINT)
 	scripts/check-layers.py
+	scripts/check-coroutines.py
 	scripts/check-spelling.py
 	find src apps benchmarks tests tools -name '*.h' -o -name '*.cpp' | xargs clang-format --dry-run -Werror
 	cmake --preset release --log-level=WARNING
