@@ -21,7 +21,14 @@ ScreenManager::ScreenManager(Node& root, Node& waitRoot,
   GetRoot(&root);
 }
 
+Undoer ScreenManager::CountWork() {
+  ++requestCount;
+  ++*workUnderWay;
+  return Undoer([work = workUnderWay] { --*work; });
+}
+
 Task<Ref<UIScreen>> ScreenManager::Create(const std::type_info* type, CancellationToken token) {
+  const Undoer work = CountWork();
   const CancellationSource creation(MainCancellationToken(), token);
   const Ref<UIScreen> screen =
       co_await screenCreator->InstantiateScreenAsync(type, waitRoot, creation.Token());
@@ -39,6 +46,7 @@ void ScreenManager::DiscardScreen(UIScreen& screen) {
 }
 
 Task<> ScreenManager::RunLocked(Operation operation) {
+  const Undoer work = CountWork();
   const CancellationToken token = MainCancellationToken();
   const Locker::Unlocker turn = co_await locker.Lock(token);
   const IRoot::Screens removed = co_await operation(token);

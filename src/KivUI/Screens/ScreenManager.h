@@ -66,6 +66,11 @@ class ScreenManager : public std::enable_shared_from_this<ScreenManager> {
   }
   int GetNumberOfScreens(Node* root = nullptr) { return GetRoot(root).GetNumberOfScreens(); }
 
+  // Creations and transitions asked for and not yet ended.
+  bool HasWorkUnderWay() const { return *workUnderWay > 0; }
+  // Of creations and transitions asked for since the manager was made.
+  int RequestCount() const { return requestCount; }
+
   Node& CurrentRootTransform() const { return *currentRoot; }
   Undoer SetCurrentRoot(Node& root);
   Undoer DisableRemoveTopScreen();
@@ -76,6 +81,7 @@ class ScreenManager : public std::enable_shared_from_this<ScreenManager> {
 
   Task<Ref<UIScreen>> Create(const std::type_info* type, CancellationToken token);
   Task<> RunLocked(Operation operation);
+  Undoer CountWork();
   Task<> Show(UIScreen& screen, Node* root,
               Task<IRoot::Screens> (IRoot::*show)(Ref<UIScreen>, CancellationToken));
   Task<IRoot::Screens> RemoveTop(Node* root, const CancellationToken& token);
@@ -93,6 +99,9 @@ class ScreenManager : public std::enable_shared_from_this<ScreenManager> {
   Locker locker;
   CancellationSource mainSource;
   int disableRemoveTopScreenCount = 0;
+  // Shared with the tasks, which may end after the manager.
+  std::shared_ptr<int> workUnderWay = std::make_shared<int>(0);
+  int requestCount = 0;
 };
 
 }  // namespace dizerod

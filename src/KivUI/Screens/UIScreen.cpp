@@ -67,6 +67,7 @@ Task<> UIScreen::SetStateToFocusIn(const CancellationToken& token) {
 
 Task<> UIScreen::SetStateToFocusOut(const CancellationToken& token) {
   isFocused = false;
+  actingWidget = nullptr;
   return focusOutEvent.CallAsync(token);
 }
 

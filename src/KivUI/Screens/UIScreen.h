@@ -49,6 +49,10 @@ class UIScreen : public Script {
   RemoveFromTopRestorer DisableRemoveFromTop();
   void EnableRemoveFromTop() { isRemoveFromTopEnabled = true; }
 
+  // One touch, one action: the widget whose tap has set this screen on its way elsewhere, until the
+  // screen loses its focus. Meanwhile the screen's other widgets ignore taps.
+  const Script* actingWidget = nullptr;
+
   // The rest is for the manager and its stacks.
 
   Node* rootTransform = nullptr;

@@ -118,5 +118,35 @@ TEST_F(NavigationTest, TheSandboxKeepsItsSwitchesWhenItIsLeftWhileOpening) {
   }
 }
 
+TEST_F(NavigationTest, TwoFingersOnTheMapOpenOnlyWhatTheFirstOneReleased) {
+  const std::map<std::string, std::string> opens = {{"inventoryButton", "PlayerItemListPopup"},
+                                                    {"craftingButton", "CraftingPopup"},
+                                                    {"stage1", "SelectDifficultyPopup"}};
+  const std::array<std::array<std::string, 2>, 4> pairs = {{{"inventoryButton", "craftingButton"},
+                                                            {"craftingButton", "inventoryButton"},
+                                                            {"stage1", "inventoryButton"},
+                                                            {"craftingButton", "stage1"}}};
+  for (const auto& [first, second] : pairs) {
+    for (const int apart : {0, 1}) {
+      SCOPED_TRACE(fmt::format("{} and {}, {} frames apart", first, second, apart));
+      GoTo({"JOGAR"});
+      const Ref<UIScreen> map = Arrival("SelectStageScreen");
+      game->WaitUntil([&map] { return map->IsFocused(); }, "the map");
+      const auto place = [&map](const std::string& button) {
+        return map->GetNode().Find(button)->WorldRect().Center();
+      };
+      Input::Current().Touch(TouchPhase::Down, 0, place(first));
+      Input::Current().Touch(TouchPhase::Down, 1, place(second));
+      game->Step();
+      Input::Current().Touch(TouchPhase::Up, 0, place(first));
+      game->Step(apart);
+      Input::Current().Touch(TouchPhase::Up, 1, place(second));
+      game->Wait(1);
+      EXPECT_EQ(game->TopScreenName(), opens.at(first));
+      EXPECT_EQ(Screens().GetNumberOfScreens(), 3);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dizerod

@@ -4,6 +4,7 @@
 #include "Game/App/AudioManager.h"
 #include "Game/App/Provider.h"
 #include "Game/UI/General/SmartText.h"
+#include "KivUI/Screens/ScreenManager.h"
 
 namespace dizerod {
 
@@ -17,7 +18,22 @@ void SimpleButton::OnPointerDown(const PointerEvent& event) {
 }
 
 void SimpleButton::OnPointerClick(const PointerEvent& /*event*/) {
-  if (interactable && !isClicking && IsRunning()) Click().Forget();
+  if (!interactable || isClicking || !IsRunning()) return;
+  // Two fingers may release two buttons of a screen before the first one's screen is in. The button
+  // that set it on its way keeps its own rule for a second tap.
+  UIScreen* own = screen.Get();
+  const ScreenManager& screens = Provider::Instance().ScreenManager();
+  if (own && own->actingWidget && own->actingWidget != this) {
+    if (screens.HasWorkUnderWay()) return;
+    own->actingWidget = nullptr;
+  }
+  const int requests = screens.RequestCount();
+  Click().Forget();
+  if (own && screens.RequestCount() != requests) own->actingWidget = this;
+}
+
+void SimpleButton::OnCreate() {
+  if (UIScreen* found = GetNode().GetInParents<UIScreen>()) screen = *found;
 }
 
 Task<> SimpleButton::Click() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Engine/Scene/Ref.h"
 #include "KivEvents/Event.h"
 #include "KivUI/ButtonAnimation.h"
+#include "KivUI/Screens/UIScreen.h"
 
 namespace dizerod {
 
@@ -27,11 +29,16 @@ class SimpleButton : public ButtonAnimation {
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerClick(const PointerEvent& event) override;
 
+ protected:
+  void OnCreate() override;
+
  private:
   Task<> Click();
 
   Event onClickEvent;
   bool isClicking = false;
+  // Where it was made: a tutorial may lift it above its screen for a while.
+  WeakRef<UIScreen> screen;
 };
 
 // Takes its background and text colour from a configured style.
@@ -45,7 +52,10 @@ class SmartButton : public SimpleButton {
   void SetButtonType(std::string value);
 
  private:
-  void OnCreate() override { Redraw(); }
+  void OnCreate() override {
+    SimpleButton::OnCreate();
+    Redraw();
+  }
   void Redraw();
 
   Image* backgroundImage;
