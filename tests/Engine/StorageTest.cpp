@@ -74,7 +74,9 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldFileAndIsMadeGoodByTheNext) {
 
 TEST_F(StorageTest, EveryDamagedFileIsKept) {
   const std::map<std::string, std::string> damaged{
-      {".damaged", R"({"stage": )"}, {".damaged.2", "[1]"}, {".damaged.3", R"({"stage": 1.5})"}};
+      {".damaged", R"({"stage": )"},
+      {".damaged.2", "[1]"},
+      {".damaged.3", R"({"stage": )" + std::string(100, '[') + std::string(100, ']') + "}"}};
   for (const auto& [suffix, text] : damaged) {
     std::ofstream(path) << text;
     Preferences& preferences = Launch();
@@ -84,6 +86,68 @@ TEST_F(StorageTest, EveryDamagedFileIsKept) {
     EXPECT_EQ(Launch().GetInt("stage"), 7);
   }
   for (const auto& [suffix, text] : damaged) EXPECT_EQ(ContentOf(path + suffix), text);
+}
+
+TEST_F(StorageTest, AnEntryOfAnotherKindAloneIsSetAside) {
+  std::ofstream(path) << R"({"audio-muted": true, "stage": 3, "note": 1.5, "note.damaged": "older"})";
+  Preferences& preferences = Launch();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'audio-muted'"), HasSubstr("'note'")));
+  EXPECT_EQ(preferences.GetInt("stage"), 3);
+  EXPECT_FALSE(preferences.HasKey("audio-muted"));
+  EXPECT_EQ(preferences.GetString("audio-muted.damaged"), "true");
+  EXPECT_EQ(preferences.GetString("note.damaged"), "older");
+  EXPECT_EQ(preferences.GetString("note.damaged.2"), "1.5");
+  EXPECT_FALSE(fs::exists(path + ".damaged"));
+
+  Save(preferences, 4);
+  EXPECT_EQ(Launch().GetString("audio-muted.damaged"), "true");
+}
+
+TEST_F(StorageTest, AFullDiskFailsSavesUntilThereIsRoomAndEachRunOfFailuresCounts) {
+  const std::unique_ptr<TinyDisk> disk = TinyDisk::Mount(64);
+  if (!disk) GTEST_SKIP() << "mounting a file system takes root";
+  path = disk->folder + "/preferences.json";
+  const std::string filler = disk->folder + "/filler";
+  const auto fill = [&filler] { std::ofstream(filler) << std::string(64 * 1024, '!'); };
+  Preferences& preferences = Launch();
+  Save(preferences, 1);
+  const std::string old = ContentOf(path);
+
+  fill();
+  Save(preferences, 2);
+  Save(preferences, 3);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space left"), HasSubstr("No space left")));
+  EXPECT_EQ(ContentOf(path), old);
+  EXPECT_EQ(preferences.SaveFailures(), 1);
+
+  fs::remove(filler);
+  Save(preferences, 4);
+  EXPECT_EQ(preferences.SaveFailures(), 1);
+  fill();
+  Save(preferences, 5);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space left")));
+  EXPECT_EQ(preferences.SaveFailures(), 2);
+  fs::remove(filler);
+  EXPECT_EQ(Launch().GetInt("stage"), 4);
+}
+
+TEST_F(StorageTest, AFolderThatBecameReadOnlyKeepsItsSaveAndItsLock) {
+  const std::unique_ptr<TinyDisk> disk = TinyDisk::Mount(64);
+  if (!disk) GTEST_SKIP() << "mounting a file system takes root";
+  path = disk->folder + "/preferences.json";
+  Save(Launch(), 5);
+  FileLock::TryTake(path + ".lock");
+  disk->MakeReadOnly();
+
+  const std::optional<FileLock> lock = FileLock::TryTake(path + ".lock");
+  EXPECT_TRUE(lock);
+  EXPECT_FALSE(FileLock::TryTake(path + ".lock"));
+  EXPECT_THAT(ErrorOf([&] { FileLock::TryTake(path + ".other"); }), HasSubstr("Read-only"));
+  Preferences& preferences = Launch();
+  EXPECT_EQ(preferences.GetInt("stage"), 5);
+  Save(preferences, 6);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Read-only")));
+  EXPECT_EQ(preferences.SaveFailures(), 1);
 }
 
 TEST_F(StorageTest, AnUnreadableFileIsNeverOverwritten) {

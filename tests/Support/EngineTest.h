@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,24 @@ class EngineTest : public testing::Test {
  private:
   Strings errors;
   Undoer logRedirect;
+};
+
+// A folder on a file system of its own, of so many KiB, that only this process sees.
+class TinyDisk {
+ public:
+  // Nothing where the process may not mount one, which takes root.
+  static std::unique_ptr<TinyDisk> Mount(int kibibytes);
+  ~TinyDisk();
+  TinyDisk(const TinyDisk&) = delete;
+  TinyDisk& operator=(const TinyDisk&) = delete;
+
+  // From then on, writing in it fails as it does on a read-only disk.
+  void MakeReadOnly() const;
+
+  const std::string folder;
+
+ private:
+  explicit TinyDisk(std::string folder) : folder(std::move(folder)) {}
 };
 
 // The message of what `action` throws, or nothing.

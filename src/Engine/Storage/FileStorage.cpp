@@ -1,5 +1,6 @@
 #include "Engine/Storage/FileStorage.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -31,8 +32,19 @@ void WriteToDisk(const std::string& path, const std::string& text) {
   }
 }
 
+// Until its folder is synced, a rename may be undone by a power cut.
 void Move(const std::string& from, const std::string& to) {
   if (std::rename(from.c_str(), to.c_str()) != 0) throw Failure(to);
+  const size_t slash = to.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : to.substr(0, slash + 1);
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) throw Failure(folder);
+  // Some file systems cannot sync a folder, and keep a rename without it.
+  const bool isSynced = fsync(descriptor) == 0 || errno == EINVAL;
+  const int error = errno;
+  close(descriptor);
+  errno = error;
+  if (!isSynced) throw Failure(folder);
 }
 
 }  // namespace

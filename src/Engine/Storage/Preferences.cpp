@@ -6,12 +6,25 @@
 #include "Engine/Core/Log.h"
 
 namespace dizerod {
+namespace {
+
+constexpr int kMaxDepth = 64;
+
+}  // namespace
 
 std::string PreferenceStorage::FreeDamagedName(const std::string& name,
                                                const std::function<bool(const std::string&)>& isTaken) {
   std::string candidate = name + ".damaged";
   for (int number = 2; isTaken(candidate); ++number) candidate = fmt::format("{}.damaged.{}", name, number);
   return candidate;
+}
+
+void UnavailableStorage::Write(const std::string& /*text*/) {
+  throw Error("{}", reason);
+}
+
+std::string UnavailableStorage::SetAside() {
+  throw Error("{}", reason);
 }
 
 Preferences::Preferences(std::shared_ptr<PreferenceStorage> storage) : storage(std::move(storage)) {
@@ -35,17 +48,32 @@ void Preferences::Load() {
 }
 
 Preferences::Entries Preferences::Parse(const std::string& text) {
-  const auto object = nlohmann::json::parse(text);
+  // A value kept aside is printed again, which takes a frame of the stack for each level of it.
+  const auto object = nlohmann::json::parse(
+      text, [](int depth, nlohmann::json::parse_event_t /*event*/, nlohmann::json& /*value*/) {
+        if (depth > kMaxDepth) throw Error("deeper than {} levels", kMaxDepth);
+        return true;
+      });
   if (!object.is_object()) throw Error("not a JSON object");
   Entries parsed;
+  std::vector<std::string> damaged;
   for (const auto& [key, value] : object.items()) {
     if (value.is_string()) {
       parsed[key] = value.get<std::string>();
     } else if (value.is_number_integer() && value.get<double>() == value.get<int>()) {
       parsed[key] = value.get<int>();
     } else {
-      throw Error("'{}' is neither a text nor an integer", key);
+      damaged.push_back(key);
     }
+  }
+  for (const std::string& key : damaged) {
+    const auto isTaken = [&](const std::string& name) {
+      return object.contains(name) || parsed.contains(name);
+    };
+    const std::string refuge = PreferenceStorage::FreeDamagedName(key, isTaken);
+    parsed[refuge] = object[key].dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    Log::Error(fmt::format("The preference '{}' is neither a text nor an integer, and was moved to '{}'", key,
+                           refuge));
   }
   return parsed;
 }
@@ -70,8 +98,10 @@ void Preferences::Flush() {
   try {
     if (!mayOverwrite) throw Error("the stored ones could not be read, and are left as they are");
     storage->Write(object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    hasFailed = false;
   } catch (const std::exception& error) {
     Log::Error(fmt::format("Can't save the preferences: {}", error.what()));
+    if (!std::exchange(hasFailed, true)) ++saveFailures;
   }
 }
 

@@ -44,6 +44,19 @@ class MemoryStorage : public PreferenceStorage {
   int writeCount = 0;
 };
 
+// For when there is nowhere to keep them: nothing to read, and every write refused with the reason.
+class UnavailableStorage : public PreferenceStorage {
+ public:
+  explicit UnavailableStorage(std::string reason) : reason(std::move(reason)) {}
+
+  std::optional<std::string> Read() override { return std::nullopt; }
+  void Write(const std::string& text) override;
+  std::string SetAside() override;
+
+ private:
+  std::string reason;
+};
+
 // Named texts and integers. Changes reach the storage only with `Flush`.
 class Preferences : public Service<Preferences> {
  public:
@@ -61,10 +74,15 @@ class Preferences : public Service<Preferences> {
 
   // A failure is logged, and made good by the next flush.
   void Flush();
+  // How many times flushes have begun to fail: a failure counts when it is the first flush, or when the
+  // one before it worked.
+  int SaveFailures() const { return saveFailures; }
 
  private:
   using Entries = std::map<std::string, std::variant<std::string, int>>;
 
+  // An entry that is neither a text nor an integer is left out, and its JSON is kept as a text beside
+  // it, as "<key>.damaged".
   static Entries Parse(const std::string& text);
   void Load();
 
@@ -72,6 +90,8 @@ class Preferences : public Service<Preferences> {
   Entries entries;
   // What could be neither read nor set aside may be a good save, so nothing is written over it.
   bool mayOverwrite = false;
+  bool hasFailed = false;
+  int saveFailures = 0;
 };
 
 }  // namespace dizerod

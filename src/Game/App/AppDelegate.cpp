@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Device.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Storage/Preferences.h"
 #include "Game/App/AudioManager.h"
 #include "Game/DebugPanels/GameplayDebugPanel.h"
 #include "Game/DebugPanels/MetagameDebugPanel.h"
@@ -14,6 +15,8 @@
 
 namespace dizerod {
 namespace {
+
+constexpr char kCannotSave[] = "Não foi possível salvar o seu progresso.";
 
 // A start that fails leaves nothing to play, so the host ends the game with its error.
 Task<> EndGameOnFailure(Task<> setup) {
@@ -33,6 +36,12 @@ void AppDelegate::OnCreate() {
 }
 
 void AppDelegate::OnUpdate() {
+  // Once each time that saving begins to fail, as soon as the player can see it.
+  const int saveFailures = Preferences::Current().SaveFailures();
+  if (canTell && saveFailures != toldSaveFailures) {
+    toldSaveFailures = saveFailures;
+    Provider::Instance().TipScreen().ShowAlertTip(kCannotSave);
+  }
   const Input& input = Input::Current();
   UIScreen* screen = screenToLeave.Get();
   if (screen && !isUpdating && input.WasBackKeyPressed() && input.isEnabled) GoBack(screen).Forget();
@@ -67,6 +76,7 @@ Task<> AppDelegate::RestartGame() {
 }
 
 Task<> AppDelegate::Setup() {
+  canTell = false;
   cancellationTokenSource = CancellationSource();
   SetupPlatform();
   SetupProvider();
@@ -74,6 +84,7 @@ Task<> AppDelegate::Setup() {
   Analytics::SetAnalytics(std::make_unique<LoggerAnalytics>(Provider::Instance().Serializer()));
   co_await StartGame();
   hasStarted = true;
+  canTell = true;
 }
 
 void AppDelegate::SetupPlatform() {

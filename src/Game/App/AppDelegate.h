@@ -51,6 +51,10 @@ class AppDelegate : public Script {
   bool hasProvider = false;
   bool hasStarted = false;
   bool isUpdating = false;
+  // Whether the tips are there, which a restart takes away for a while.
+  bool canTell = false;
+  // Of the times that saving began to fail, those that the player was told of.
+  int toldSaveFailures = 0;
 };
 
 }  // namespace dizerod

@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+
+#include "Engine/Storage/FileStorage.h"
 #include "Game/App/AppDelegate.h"
 #include "Game/App/AudioManager.h"
 #include "Game/DebugPanels/GameplayDebugPanel.h"
@@ -11,7 +15,10 @@
 namespace dizerod {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
 using AppTest = GameTest;
 
 TEST_F(AppTest, ThePlayerHasNoDebuggerAndTheBackKeyStopsAtTheTitle) {
@@ -39,6 +46,45 @@ TEST_F(AppTest, AStartThatFailsEndsTheGameWithItsError) {
   Preferences::Current().DeleteAll();
   Progress().AppDelegate().RestartGame().Forget();
   EXPECT_EQ(ErrorOf([this] { game->Step(); }), "There is no reward apply option for category 'medal'");
+}
+
+TEST_F(AppTest, WhereProgressCannotBeSavedTheGameOpensAndSaysSoOnceUntilASaveWorks) {
+  constexpr char kCannotSave[] = "Não foi possível salvar o seu progresso.";
+  const std::unique_ptr<TinyDisk> readOnly = TinyDisk::Mount(64);
+  const std::unique_ptr<TinyDisk> full = TinyDisk::Mount(64);
+  if (!readOnly || !full) GTEST_SKIP() << "mounting a file system takes root";
+  const auto launch = [this](const TinyDisk& disk) {
+    game.reset();
+    const auto storage = std::make_shared<FileStorage>(disk.folder + "/preferences.json");
+    game.emplace(GameDriver::Settings{.engine = {.storage = storage, .audioDevice = sounds}});
+  };
+
+  readOnly->MakeReadOnly();
+  launch(*readOnly);
+  game->ExpectScreen("LogoScreen");
+  game->ExpectText(kCannotSave);
+  EXPECT_THAT(TakeErrors(), Each(HasSubstr("Read-only file system")));
+
+  launch(*full);
+  Progress().OnboardingCache().SetEnabled(false);
+  game->ExpectScreen("LogoScreen");
+  // After a save to a disk left full or not, whether the alert came.
+  const auto isToldOf = [&](bool isFull) {
+    const std::string filler = full->folder + "/filler";
+    if (isFull) std::ofstream(filler) << std::string(64 * 1024, '!');
+    Progress().MaterialsCache().EarnMaterial("polen", 1);
+    std::filesystem::remove(filler);
+    game->Wait(0.1f);
+    const bool isTold = SceneSearch::ShowsText(kCannotSave);
+    game->Wait(3);
+    EXPECT_THAT(TakeErrors(), SizeIs(isFull ? 1 : 0));
+    return isTold;
+  };
+  EXPECT_FALSE(isToldOf(false));
+  EXPECT_TRUE(isToldOf(true));
+  EXPECT_FALSE(isToldOf(true));
+  EXPECT_FALSE(isToldOf(false));
+  EXPECT_TRUE(isToldOf(true));
 }
 
 TEST_F(AppTest, TheMainThemeOutlastsAStageAndMuteSilencesEveryOutput) {
