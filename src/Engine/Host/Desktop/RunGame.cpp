@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <chrono>
 #include <thread>
@@ -21,36 +25,63 @@ double Now() {
   return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// What the player reads in a box, for a copy opened from a menu, where no terminal shows the log.
+constexpr char kOpenAlready[] = "O Dizerod já está aberto. Feche-o antes de abri-lo de novo.";
+constexpr char kNotStarted[] = "O Dizerod não conseguiu abrir. Tente de novo.";
+constexpr char kUnsaved[] = "Não foi possível salvar o seu progresso. Você pode jogar mesmo assim.";
+
+class OpenAlready : public Error {
+ public:
+  using Error::Error;
+};
+
+void Tell(const char* message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Dizerod", message, nullptr);
+}
+
 // Both editions keep their progress in this file.
-std::optional<std::string> SavePath() {
+std::optional<std::string> SavePath(std::string& problem) {
   const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", "dizerod"), &SDL_free);
-  if (folder) return std::string(folder.get()) + "preferences.json";
-  Log::Error(fmt::format("Progress will not be saved: {}", SDL_GetError()));
-  return std::nullopt;
+  if (!folder) {
+    problem = SDL_GetError();
+    return std::nullopt;
+  }
+  if (access(folder.get(), W_OK) != 0) problem = fmt::format("{}: {}", folder.get(), std::strerror(errno));
+  return std::string(folder.get()) + "preferences.json";
 }
 
 // A second copy would write what it has over the progress that the first one makes.
-FileLock LockSave(const std::string& path) {
-  std::optional<FileLock> lock = FileLock::TryTake(path + ".lock");
-  if (!lock)
-    throw Error("Dizerod is open already: close it before opening it again, or progress would be lost");
-  return std::move(*lock);
-}
-
-std::shared_ptr<PreferenceStorage> OpenStorage(const std::optional<std::string>& path) {
-  if (path) return std::make_shared<FileStorage>(*path);
-  return std::make_shared<MemoryStorage>();
+std::optional<FileLock> LockSave(const std::string& path, std::string& problem) {
+  try {
+    std::optional<FileLock> lock = FileLock::TryTake(path + ".lock");
+    if (!lock)
+      throw OpenAlready(
+          "Dizerod is open already: close it before opening it again, or progress would be lost");
+    return lock;
+  } catch (const OpenAlready&) {
+    throw;
+  } catch (const std::exception& error) {
+    // Where even the lock cannot be made, no copy can save.
+    problem = error.what();
+    return std::nullopt;
+  }
 }
 
 void Play(const std::function<void()>& buildStartScene) {
   // Left to adapt, the allocator keeps the memory of every backdrop that was dropped.
   mallopt(M_MMAP_THRESHOLD, 4 << 20);
   AssetFiles::CheckAll();
-  const std::optional<std::string> savePath = SavePath();
-  const std::optional<FileLock> lock = savePath ? std::optional(LockSave(*savePath)) : std::nullopt;
+  std::string problem;
+  const std::optional<std::string> savePath = SavePath(problem);
+  const std::optional<FileLock> lock = savePath ? LockSave(*savePath, problem) : std::nullopt;
+  if (!problem.empty()) {
+    Log::Error(fmt::format("Progress will not be saved: {}", problem));
+    Tell(kUnsaved);
+  }
   // Left to choose, SDL falls back on a display that nobody can see.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-  Host host(OpenStorage(savePath));
+  Host host(savePath ? std::shared_ptr<PreferenceStorage>(std::make_shared<FileStorage>(*savePath))
+                     : std::make_shared<UnavailableStorage>(problem));
   host.GetWindow().SetIcon(AssetFiles::PathOf("art/icon/app.png"));
   buildStartScene();
 
@@ -69,8 +100,13 @@ int RunGame(const std::function<void()>& buildStartScene) {
   try {
     Play(buildStartScene);
     return EXIT_SUCCESS;
+  } catch (const OpenAlready& error) {
+    Log::Error(error.what());
+    Tell(kOpenAlready);
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
     Log::Error(error.what());
+    Tell(kNotStarted);
     return EXIT_FAILURE;
   }
 }
