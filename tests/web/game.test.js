@@ -73,6 +73,38 @@ playTest('the back gesture is the back key, and a cancelled touch is no tap', as
   `);
 });
 
+playTest('two fingers on two buttons of the map open one popup', async (player, phone) => {
+  await player.startFrom('late.json');
+  await player.play(`
+    tap JOGAR
+    expect screen SelectStageScreen
+  `);
+  await phone.press(await player.find('inventoryButton'), 0);
+  await phone.press(await player.find('craftingButton'), 1);
+  await phone.release(0);
+  await phone.release(1);
+  await player.play('expect screen PlayerItemListPopup');
+  await phone.waitFrames(60);
+  assert.equal(await phone.page.evaluate(() => probe.topScreen()), 'PlayerItemListPopup');
+});
+
+// As a browser does when its storage is full, or in a private window.
+function refuseStorage() {
+  Storage.prototype.setItem = () => {
+    throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+  };
+}
+
+playTest('a page whose storage refuses a save plays on and says so', async (player, phone) => {
+  await phone.page.addInitScript(refuseStorage);
+  await phone.startGame();
+  await player.play(`
+    expect screen LogoScreen
+    expect text Não foi possível salvar o seu progresso.
+  `);
+  assert.match(phone.takeErrors().join(), /QuotaExceededError/);
+});
+
 playTest('a notch moves the buttons, and the game outlives its graphics context', async (player, phone) => {
   await player.startFrom('late.json');
   const [edge] = await player.find('soundButton');
