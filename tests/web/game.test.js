@@ -81,8 +81,7 @@ playTest('two fingers on two buttons of the map open one popup', async (player, 
   `);
   await phone.press(await player.find('inventoryButton'), 0);
   await phone.press(await player.find('craftingButton'), 1);
-  await phone.release(0);
-  await phone.release(1);
+  await phone.releaseAll();
   await player.play('expect screen PlayerItemListPopup');
   await phone.waitFrames(60);
   assert.equal(await phone.page.evaluate(() => probe.topScreen()), 'PlayerItemListPopup');

@@ -163,6 +163,13 @@ class Phone {
     await this.#send('touchEnd', [lifted]);
   }
 
+  // Every finger together, in one event.
+  async releaseAll() {
+    const lifted = [...this.#fingers.values()];
+    this.#fingers.clear();
+    await this.#send('touchEnd', lifted);
+  }
+
   // As when the system takes the fingers for a gesture of its own.
   async cancelTouches() {
     this.#fingers.clear();
