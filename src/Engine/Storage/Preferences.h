@@ -74,8 +74,7 @@ class Preferences : public Service<Preferences> {
 
   // A failure is logged, and made good by the next flush.
   void Flush();
-  // How many times flushes have begun to fail: a failure counts when it is the first flush, or when the
-  // one before it worked.
+  // How many times saving has begun to fail: a failed flush counts unless the one before it failed too.
   int SaveFailures() const { return saveFailures; }
 
  private:

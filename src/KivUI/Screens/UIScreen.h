@@ -50,7 +50,8 @@ class UIScreen : public Script {
   void EnableRemoveFromTop() { isRemoveFromTopEnabled = true; }
 
   // One touch, one action: the widget whose tap has set this screen on its way elsewhere, until the
-  // screen loses its focus. Meanwhile the screen's other widgets ignore taps.
+  // screen loses its focus. While the manager still has work under way, the screen's other buttons
+  // ignore taps.
   const Script* actingWidget = nullptr;
 
   // The rest is for the manager and its stacks.
