@@ -21,7 +21,7 @@ shoot = mkdir -p build/gallery/$1 && cd build/gallery/$1 && \
   ../../release/playtest $2 $(CURDIR)/tools/playtest/gallery/player.txt && \
   ../../release/playtest $2 --dev $(CURDIR)/tools/playtest/gallery/developer.txt
 
-.PHONY: balance gallery run dev build test bench bench-window endurance lint web serve test-web bench-web web-tools packages
+.PHONY: balance gallery run dev build test bench bench-window endurance lint sound-check web serve test-web bench-web web-tools packages
 
 run: packages
 	$(call build,release,dizerod)
@@ -75,6 +75,17 @@ lint: packages
 	cmake --preset release --log-level=WARNING
 	find src apps tools -name '*.cpp' -not -path '*/Host/Web/*' | \
 	  xargs -P $(JOBS) -n 4 clang-tidy -p build/release --quiet --extra-arg=-fno-caret-diagnostics
+
+# Records the game's sound through SDL's disk driver, in real time, and measures it: about two minutes.
+sound-check: packages
+	@scripts/need.sh sox ffmpeg python3-numpy xvfb xauth
+	$(call build,release,playtest dizerod)
+	@rm -rf build/sound && mkdir -p build/sound/home
+	cp tests/playthroughs/saves/late.json build/sound/save.json
+	cd build/sound && ../release/playtest --save save.json --sound game.raw $(CURDIR)/tests/sound/title-and-stages.txt
+	cd build/sound && HOME=$$PWD/home XDG_DATA_HOME=$$PWD/home SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=window.raw \
+	  timeout -s INT 8 xvfb-run -a -s '-screen 0 1280x720x24' ../release/dizerod || test $$? = 124
+	tests/sound/check.py build/sound/game.raw build/sound/window.raw
 
 web: packages
 	@scripts/need.sh $(WEB)

@@ -56,6 +56,10 @@ void GameDriver::Step(int frames) const {
     engine->Step(1.0f / kFramesPerSecond);
     // As the window and the page end.
     if (engine->device.failure) throw Error("{}", *engine->device.failure);
+    if (!settings.sound) continue;
+    settings.sound->EndFrame(kFramesPerSecond);
+    if (const std::string top = TopScreenName(); top != std::exchange(topScreen, top))
+      settings.sound->Note("screen " + top);
   }
 }
 

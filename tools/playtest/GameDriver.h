@@ -3,6 +3,7 @@
 #include "Autopilot.h"
 #include "Engine/Engine.h"
 #include "Game/Layouts/StartScene.h"
+#include "SoundRecorder.h"
 
 namespace dizerod {
 
@@ -15,6 +16,8 @@ class GameDriver {
     Edition edition = Edition::Player;
     Vec2 outputSize = kReferenceResolution;
     Insets safeInsets;
+    // Plays in real time through the sound card, when there is one.
+    std::shared_ptr<SoundRecorder> sound;
   };
 
   explicit GameDriver(Settings settings);
@@ -50,6 +53,7 @@ class GameDriver {
   Settings settings;
   RandomGenerator random;
   std::unique_ptr<Engine> engine;
+  mutable std::string topScreen;
 };
 
 }  // namespace dizerod

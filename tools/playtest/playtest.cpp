@@ -57,6 +57,9 @@ class Playtest {
         settings.safeInsets = {.left = 107, .right = 107, .bottom = 48};
       } else if (option == "--seed") {
         settings.engine.seed = std::stoull(arguments[++i]);
+      } else if (option == "--sound") {
+        settings.sound = std::make_shared<SoundRecorder>(arguments[++i]);
+        settings.engine.audioDevice = settings.sound;
       } else if (option == "--save") {
         settings.engine.storage = std::make_shared<FileStorage>(arguments[++i]);
       } else if (option != "--size" || std::sscanf(arguments[++i].c_str(), "%fx%f", &settings.outputSize.x,
@@ -89,7 +92,7 @@ class Playtest {
 
  private:
   static constexpr char kUsage[] =
-      "usage: playtest [--seed N] [--size WxH] [--notch] [--save FILE] [--dev] SCRIPT";
+      "usage: playtest [--seed N] [--size WxH] [--notch] [--save FILE] [--sound FILE] [--dev] SCRIPT";
 
   void Execute(const Line& line) {
     using Argument = const std::string&;

@@ -28,6 +28,8 @@ class MixerDevice : public AudioDevice {
   void Adjust(Voice voice, float volume, bool loop) override;
   void Stop(Voice voice) override;
   bool IsPlaying(Voice voice) const override { return voices.contains(voice); }
+  // Seconds of sound mixed so far, not counting pauses.
+  double Now() const;
 
  private:
   struct Sound;
@@ -43,7 +45,6 @@ class MixerDevice : public AudioDevice {
 
   void Open();
   const Sound& Load(const std::string& path);
-  double Now() const;
   // Each makes the mixer agree with a voice, and says whether the voice goes on.
   bool Follow(Voice voice, Playback& playback);
   bool FollowChunk(Playback& playback, const Sound& sound) const;

@@ -1,0 +1,215 @@
+#!/usr/bin/python3
+"""Measures a recording of the game's mixed output against what the game asked of the mixer.
+
+Usage: check.py RECORDING [WINDOW_RECORDING]
+Both are raw 16-bit stereo at 44100 Hz; RECORDING.log lies beside the first. The second holds the first
+seconds of the game in its window, where the first frames are as slow as a player meets them.
+"""
+
+import re
+import subprocess
+import sys
+from pathlib import Path
+
+import numpy as np
+
+RATE = 44100
+AUDIO = Path(__file__).resolve().parents[2] / "assets" / "audio"
+LOUDNESS_RANGE = (-18.0, -14.0)
+# A stretch this long below -60 dBFS is a gap, not a lull: the themes never fall so far.
+SILENCE = 10 ** (-60 / 20)
+LONGEST_SILENCE_SECONDS = 0.005
+# Around a change of music: from the call a little before the mixer hears it, to the end of any fade.
+CHANGE_WINDOW = (-0.05, 1.5)
+CLICK_BAND_HZ = 18500
+# The music's own steps are taken from so many seconds on either side of a change.
+CONTEXT_SECONDS = 3.0
+# An effect's sound is left out of the music's steps while it plays, and a little after.
+EFFECT_MARGIN = 0.03
+# The title theme is heard from its beginning within a buffer of the mixer.
+LATEST_START_SECONDS = 0.03
+
+
+def decode(path):
+    command = ["sox", str(path), "-t", "f32", "-c", "2", "-r", str(RATE), "-"]
+    return np.frombuffer(subprocess.check_output(command), np.float32).reshape(-1, 2)
+
+
+def read_log(path):
+    """Returns the theme changes, the one-shots and the first start of the title theme."""
+    volumes, names, heard = {}, {}, None
+    changes, shots, title_start, started = [], [], None, {}
+    lines = [line.split() for line in path.read_text().splitlines()]
+    for index, (time, call, *rest) in enumerate(lines):
+        time = float(time)
+        if call == "start":
+            voice, name, volume = rest[0], rest[1], float(rest[2])
+            names[voice], volumes[voice] = name, volume
+            if name.endswith("-theme"):
+                title_start = time if title_start is None and name == "main-theme" else title_start
+            else:
+                started[voice] = time
+        elif call == "adjust":
+            volumes[rest[0]] = float(rest[1])
+        elif call == "stop":
+            volumes.pop(rest[0], None)
+            # A voice that is not a theme counts as an effect while it plays.
+            if rest[0] in started:
+                shots.append((started.pop(rest[0]), names[rest[0]], time))
+        elif call == "once":
+            shots.append((time, rest[0], None))
+        # What the mixer is asked within one of its buffers happens at once.
+        if index + 1 < len(lines) and float(lines[index + 1][0]) == time:
+            continue
+        themes = [voice for voice, volume in volumes.items() if volume > 0 and names[voice].endswith("-theme")]
+        # The newest theme that can be heard is the one that plays.
+        playing = names[max(themes, key=int)] if themes else None
+        if playing != heard:
+            if heard is not None and playing is not None:
+                changes.append((time, heard, playing))
+            heard = playing
+    return changes, shots, title_start
+
+
+def seconds_to_frames(seconds):
+    return int(round(seconds * RATE))
+
+
+def longest_silence(frames):
+    quiet = np.abs(frames).max(axis=1) < SILENCE
+    longest = run = 0
+    for is_quiet in quiet:
+        run = run + 1 if is_quiet else 0
+        longest = max(longest, run)
+    return longest / RATE
+
+
+def loudness(raw, start, end):
+    """Integrated loudness (LUFS) and true peak (dBFS) of a part of the recording, by ffmpeg."""
+    command = ["ffmpeg", "-nostats", "-hide_banner", "-f", "s16le", "-ar", str(RATE), "-ac", "2",
+               "-ss", f"{start:.3f}", "-t", f"{end - start:.3f}", "-i", str(raw),
+               "-af", "ebur128=peak=true", "-f", "null", "-"]
+    report = subprocess.run(command, capture_output=True, text=True, check=True).stderr
+    summary = report[report.rindex("Summary:"):]
+    integrated = float(re.search(r"I:\s+(-?[\d.]+|-inf) LUFS", summary).group(1))
+    peak = float(re.search(r"Peak:\s+(-?[\d.]+|-inf) dBFS", summary).group(1))
+    return integrated, peak
+
+
+def title_offset(recording, start):
+    """How far into the title theme the recording begins, and how well the two match."""
+    theme = decode(AUDIO / "main-theme.ogg").sum(axis=1)
+    theme_onset = np.argmax(np.abs(theme) > SILENCE)
+    probe = theme[theme_onset + RATE // 4 : theme_onset + RATE // 4 + RATE]
+    begin = max(0, seconds_to_frames(start) - RATE // 2)
+    heard = recording[begin : begin + 4 * RATE].sum(axis=1)
+    size = 1 << int(np.ceil(np.log2(len(heard) + len(probe))))
+    correlation = np.fft.irfft(np.fft.rfft(heard, size) * np.conj(np.fft.rfft(probe, size)), size)
+    lag = int(np.argmax(correlation[: len(heard) - len(probe)]))
+    match = correlation[lag] / (np.linalg.norm(probe) * np.linalg.norm(heard[lag : lag + len(probe)]) + 1e-12)
+    onset = begin + np.argmax(np.abs(heard) > SILENCE)
+    piece_start = begin + lag - RATE // 4
+    return (onset - piece_start) / RATE, match
+
+
+def read_raw(path):
+    return np.fromfile(path, np.int16).reshape(-1, 2).astype(np.float32) / 32768
+
+
+def check_window(raw):
+    """The first seconds of the game in its window, recorded without a log."""
+    offset, match = title_offset(read_raw(raw), 0)
+    print(f"{Path(raw).name}: the title theme starts {offset:.3f} s into the piece (match {match:.2f})")
+    return ["the title theme's first second is missing"] if offset > LATEST_START_SECONDS or match < 0.9 else []
+
+
+def high_band(recording):
+    """The power above 18.5 kHz of every 10 ms, in dB: a step is heard as a burst there, and the themes,
+    encoded below it, hardly reach it."""
+    mono = recording.sum(axis=1).astype(float)
+    spectrum = np.fft.rfft(mono)
+    spectrum[np.fft.rfftfreq(len(mono), 1 / RATE) < CLICK_BAND_HZ] = 0
+    high = np.fft.irfft(spectrum, len(mono))
+    size = RATE // 100
+    powers = np.add.reduceat(high * high, np.arange(0, len(high), size)) / size
+    return np.repeat(10 * np.log10(powers + 1e-20), size)[: len(mono)]
+
+
+def main(raw):
+    raw = Path(raw)
+    recording = read_raw(raw)
+    changes, shots, title_start = read_log(Path(f"{raw}.log"))
+    length = len(recording) / RATE
+    faults = []
+    print(f"{raw.name}: {length:.1f} s, {len(changes)} changes of music, {len(shots)} effects")
+
+    lengths = {name: len(decode(AUDIO / f"{name}.ogg")) / RATE for name in {shot[1] for shot in shots}}
+    shots = [(time, end or time + lengths[name]) for time, name, end in shots]
+    with_effect = np.zeros(len(recording), bool)
+    in_change = np.zeros(len(recording), bool)
+    for time, end in shots:
+        with_effect[seconds_to_frames(time - EFFECT_MARGIN) : seconds_to_frames(end + EFFECT_MARGIN)] = True
+    for time, _, _ in changes:
+        in_change[seconds_to_frames(time + CHANGE_WINDOW[0]) : seconds_to_frames(time + CHANGE_WINDOW[1])] = True
+    steps = np.abs(np.diff(recording, axis=0, prepend=recording[:1])).max(axis=1)
+    bursts = high_band(recording)
+    music_only = ~with_effect & ~in_change
+    music_only[: seconds_to_frames(title_start + 0.5)] = False
+
+    for time, before, after in changes:
+        window = slice(seconds_to_frames(time + CHANGE_WINDOW[0]), seconds_to_frames(time + CHANGE_WINDOW[1]))
+        silence = longest_silence(recording[window])
+        music = ~with_effect[window]
+        step = steps[window][music].max() if music.any() else 0
+        CLICK_BAND_HZ = 18500
+# The music's own steps, in the seconds on either side, played as they always are.
+        around = np.zeros(len(recording), bool)
+        around[seconds_to_frames(time - CONTEXT_SECONDS) : seconds_to_frames(time + CHANGE_WINDOW[1]
+                                                                              + CONTEXT_SECONDS)] = True
+        own_step = steps[around & music_only].max()
+        burst = bursts[window].max()
+        own_burst = bursts[around & music_only].max()
+        print(f"  {time:7.2f} s {before} to {after}: step {step:.4f} (the music's own up to {own_step:.4f}),"
+              f" above {CLICK_BAND_HZ / 1000} kHz {burst:.0f} dB (the music's own up to {own_burst:.0f} dB),"
+              f" longest silence {silence * 1000:.0f} ms")
+        if step > own_step:
+            faults.append(f"a step of {step:.4f} at {time:.2f} s, larger than the music's {own_step:.4f}")
+        if burst > own_burst:
+            faults.append(f"a click at {time:.2f} s: {burst:.0f} dB above {CLICK_BAND_HZ} Hz against the music's"
+                          f" {own_burst:.0f} dB")
+        if silence > LONGEST_SILENCE_SECONDS:
+            faults.append(f"a gap of {silence * 1000:.0f} ms at {time:.2f} s")
+
+    offset, match = title_offset(recording, title_start)
+    print(f"  the title theme starts {offset:.3f} s into the piece (match {match:.2f})")
+    if offset > LATEST_START_SECONDS or match < 0.9:
+        faults.append("the title theme's first second is missing")
+
+    into_stages = [time for time, _, after in changes if after == "gameplay-theme"]
+    back_out = [time for time, before, _ in changes if before == "gameplay-theme"] + [length]
+    parts = [("title", title_start, into_stages[0] if into_stages else length)]
+    parts += [(f"stage {number}", start, end)
+              for number, (start, end) in enumerate(zip(into_stages, back_out), 1)]
+    for name, start, end in parts:
+        integrated, peak = loudness(raw, start, end)
+        print(f"  {name}: {end - start:5.1f} s, {integrated:5.1f} LUFS integrated, true peak {peak:5.1f} dBFS")
+        if not LOUDNESS_RANGE[0] <= integrated <= LOUDNESS_RANGE[1]:
+            faults.append(f"the {name} is at {integrated:.1f} LUFS")
+
+    starts = np.array([seconds_to_frames(time) for time, _ in shots])
+    ends = np.array([seconds_to_frames(end) for _, end in shots])
+    overlaps = [(int(((starts <= start) & (ends > start)).sum()), start) for start in starts] or [(0, 0)]
+    most, when = max(overlaps)
+    busiest = recording[when : when + RATE // 2]
+    peak = np.abs(recording).max()
+    print(f"  loudest sample {20 * np.log10(peak):.1f} dBFS; at most {most} effects at once, at {when / RATE:.2f} s,"
+          f" where the loudest is {20 * np.log10(np.abs(busiest).max() + 1e-12):.1f} dBFS")
+    if peak >= 32767 / 32768:
+        faults.append(f"{int((np.abs(recording) >= 32767 / 32768).sum())} samples at full scale")
+    return faults
+
+
+if __name__ == "__main__":
+    found = main(sys.argv[1]) + (check_window(sys.argv[2]) if len(sys.argv) > 2 else [])
+    print("\n".join(found) or "  all within bounds")
+    sys.exit(1 if found else 0)
