@@ -15,7 +15,9 @@ using Strings = std::vector<std::string>;
 // A silent device that remembers what it was asked to play.
 class RecordingAudioDevice : public AudioDevice {
  public:
-  void PlayOnce(const AudioClip& clip, float /*volume*/) override { played.push_back(clip.Name()); }
+  void PlayOnce(const AudioClip& clip, float /*volume*/, float /*pitch*/) override {
+    played.push_back(clip.Name());
+  }
   Voice Start(const AudioClip& clip, float volume, bool loop) override {
     played.push_back(clip.Name());
     return AudioDevice::Start(clip, volume, loop);

@@ -28,9 +28,9 @@ void SoundRecorder::Note(const std::string& text) {
   log << fmt::format("{:.4f} {}\n", Now(), text);
 }
 
-void SoundRecorder::PlayOnce(const AudioClip& clip, float volume) {
-  MixerDevice::PlayOnce(clip, volume);
-  Note(fmt::format("once {} {:.3f} 1", clip.Name(), volume));
+void SoundRecorder::PlayOnce(const AudioClip& clip, float volume, float pitch) {
+  MixerDevice::PlayOnce(clip, volume, pitch);
+  Note(fmt::format("once {} {:.3f} {:.4f}", clip.Name(), volume, pitch));
 }
 
 AudioDevice::Voice SoundRecorder::Start(const AudioClip& clip, float volume, bool loop) {

@@ -18,7 +18,7 @@ class SoundRecorder : public MixerDevice {
   void EndFrame(int framesPerSecond);
   void Note(const std::string& text);
 
-  void PlayOnce(const AudioClip& clip, float volume) override;
+  void PlayOnce(const AudioClip& clip, float volume, float pitch) override;
   Voice Start(const AudioClip& clip, float volume, bool loop) override;
   void Adjust(Voice voice, float volume, bool loop) override;
   void Stop(Voice voice) override;

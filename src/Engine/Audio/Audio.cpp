@@ -67,8 +67,9 @@ bool AudioOutput::IsPlaying() const {
   return voice != 0 && Audio::Current().device->IsPlaying(voice);
 }
 
-void AudioOutput::PlayOnce(const AudioClip& sound, float soundVolume) const {
-  if (sound && AudibleVolume() > 0) Audio::Current().device->PlayOnce(sound, AudibleVolume() * soundVolume);
+void AudioOutput::PlayOnce(const AudioClip& sound, float soundVolume, float pitch) const {
+  if (sound && AudibleVolume() > 0)
+    Audio::Current().device->PlayOnce(sound, AudibleVolume() * soundVolume, pitch);
 }
 
 float AudioOutput::AudibleVolume() const {

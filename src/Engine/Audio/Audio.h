@@ -30,7 +30,8 @@ class AudioDevice {
 
   virtual ~AudioDevice() = default;
 
-  virtual void PlayOnce(const AudioClip& /*clip*/, float /*volume*/) {}
+  // A pitch of 2 plays an octave higher, in half the time.
+  virtual void PlayOnce(const AudioClip& /*clip*/, float /*volume*/, float /*pitch*/) {}
   virtual Voice Start(const AudioClip& clip, float volume, bool loop);
   // A voice that stops looping plays on to the end of its clip.
   virtual void Adjust(Voice voice, float volume, bool loop);
@@ -62,7 +63,7 @@ class AudioOutput {
   void Play();
   void Stop();
   bool IsPlaying() const;
-  void PlayOnce(const AudioClip& sound, float soundVolume = 1) const;
+  void PlayOnce(const AudioClip& sound, float soundVolume = 1, float pitch = 1) const;
 
  private:
   friend class Audio;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <optional>
 #include <utility>
 
 #include "Engine/Core/Error.h"
@@ -15,11 +17,17 @@ namespace dizerod {
 namespace {
 
 constexpr int kSampleRate = 44100;
-constexpr int kBytesPerSecond = kSampleRate * 2 * sizeof(Sint16);
 constexpr double kLongestChunkSeconds = 5;
-// The first channels are the voices'; one-shots take any of the rest.
-constexpr int kVoiceChannels = 4;
-constexpr int kChannels = 24;
+// A change of theme: the one fades out, then the next fades in, with no silence between.
+constexpr double kFadeOutSeconds = 0.3;
+constexpr double kFadeInSeconds = 0.4;
+// The same clip started again within this time sounds as one, not twice as loud.
+constexpr double kSameClipSeconds = 0.04;
+// More than this many clips at once are not heard apart anyway.
+constexpr size_t kMostSoundings = 24;
+// The limiter: its ceiling, -1 dBFS, and how fast it lets go after a peak.
+constexpr float kCeiling = 0.891f;
+constexpr double kReleaseSeconds = 0.15;
 
 #ifdef __EMSCRIPTEN__
 // A page mixes between its frames, so the buffer has to outlast a slow one.
@@ -27,10 +35,6 @@ constexpr int kBufferSamples = 2048;
 #else
 constexpr int kBufferSamples = 1024;
 #endif
-
-int MixerVolume(float volume) {
-  return static_cast<int>(std::lround(std::max(volume, 0.0f) * MIX_MAX_VOLUME));
-}
 
 }  // namespace
 
@@ -41,12 +45,51 @@ struct MixerDevice::Sound {
   double seconds = 0;
 };
 
-MixerDevice::MixerDevice() = default;
+// What the mixer's thread reads and writes; the main thread touches it only under the lock.
+// Nothing that takes the library's own lock is called while holding `lock`.
+struct MixerDevice::Mixing {
+  std::mutex lock;
+  // A clip being mixed: a one-shot, or a voice's.
+  struct Sounding {
+    const Mix_Chunk* chunk = nullptr;
+    Voice voice = 0;
+    float volume = 1;
+    bool loop = false;
+    double step = 1;
+    // In frames of the clip.
+    double position = 0;
+  };
+
+  // The stream that should be heard, and how.
+  struct Wanted {
+    Voice voice = 0;
+    Mix_Music* stream = nullptr;
+    float volume = 1;
+    double seconds = 0;
+    // On the mixer's clock; none when it starts from its beginning.
+    std::optional<double> startTime;
+  };
+
+  std::vector<Sounding> soundings;
+  Wanted wanted;
+  // The voice whose stream is in the mixer, and the gain that the stream is mixed with.
+  Voice streaming = 0;
+  float streamGain = 0;
+  // When the mixer began a voice's stream, for the main thread to start its clock.
+  std::vector<std::pair<Voice, double>> begun;
+  float limiterGain = 1;
+  std::vector<float> sum;
+};
+
+MixerDevice::MixerDevice() : mixing(std::make_unique<Mixing>()) {}
 
 MixerDevice::~MixerDevice() {
+  if (state == State::Open) {
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_HaltMusic();
+  }
   sounds.clear();
   if (state != State::Open) return;
-  Mix_SetPostMix(nullptr, nullptr);
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -58,13 +101,14 @@ void MixerDevice::Open() {
     return Log::Warning(fmt::format("Playing without sound: {}", Mix_GetError()));
   }
   state = State::Open;
-  Mix_AllocateChannels(kChannels);
-  Mix_ReserveChannels(kVoiceChannels);
-  const auto keepTime = [](void* userData, Uint8* /*samples*/, int bytes) {
+  // The clips are mixed here, not on the library's channels.
+  Mix_AllocateChannels(0);
+  Mix_VolumeMusic(MIX_MAX_VOLUME);
+  const auto mix = [](void* userData, Uint8* samples, int bytes) {
     auto& device = *static_cast<MixerDevice*>(userData);
-    if (!device.isPaused) device.mixedBytes += bytes;
+    device.Mix(reinterpret_cast<std::int16_t*>(samples), bytes / static_cast<int>(2 * sizeof(std::int16_t)));
   };
-  Mix_SetPostMix(keepTime, this);
+  Mix_SetPostMix(mix, this);
   for (const std::string& file : AssetFiles::List()) {
     if (file.starts_with("audio/")) toPreload.push_back(AssetFiles::PathOf(file));
   }
@@ -72,9 +116,18 @@ void MixerDevice::Open() {
 
 void MixerDevice::Update() {
   if (state == State::Unopened) Open();
+  if (state == State::Open) {
+    mixing->lock.lock();
+    for (const auto& [voice, time] : std::exchange(mixing->begun, {})) {
+      const auto found = voices.find(voice);
+      if (found != voices.end()) found->second.startTime = time, found->second.isHeard = true;
+    }
+    mixing->lock.unlock();
+  }
   for (auto voice = voices.begin(); voice != voices.end();) {
     voice = Follow(voice->first, voice->second) ? std::next(voice) : voices.erase(voice);
   }
+  ChooseStream();
   // One a frame, so that neither the start nor a sound's first use has to wait.
   if (!toPreload.empty()) {
     Load(toPreload.back());
@@ -86,10 +139,8 @@ void MixerDevice::SetPaused(bool value) {
   isPaused = value;
   if (state != State::Open) return;
   if (value) {
-    Mix_Pause(-1);
     Mix_PauseMusic();
   } else {
-    Mix_Resume(-1);
     Mix_ResumeMusic();
   }
 }
@@ -109,22 +160,25 @@ const MixerDevice::Sound& MixerDevice::Load(const std::string& path) {
 }
 
 double MixerDevice::Now() const {
-  return static_cast<double>(mixedBytes) / kBytesPerSecond;
+  return static_cast<double>(mixedFrames) / kSampleRate;
 }
 
-void MixerDevice::PlayOnce(const AudioClip& clip, float volume) {
+void MixerDevice::PlayOnce(const AudioClip& clip, float volume, float pitch) {
   if (state != State::Open) return;
   const Sound& sound = Load(clip.Path());
   if (sound.stream)
     Log::Error(
         fmt::format("Can't play {} as an effect: it is over {} s long", clip.Path(), kLongestChunkSeconds));
-  Mix_Chunk* chunk = sound.chunk.get();
-  for (int channel = kVoiceChannels; chunk && channel < kChannels; ++channel) {
-    if (Mix_Playing(channel)) continue;
-    Mix_Volume(channel, MixerVolume(volume));
-    Mix_PlayChannel(channel, chunk, 0);
-    return;
-  }
+  if (!sound.chunk) return;
+  mixing->lock.lock();
+  auto& soundings = mixing->soundings;
+  const bool isEcho = std::any_of(soundings.begin(), soundings.end(), [&](const Mixing::Sounding& other) {
+    return other.chunk == sound.chunk.get() && other.voice == 0 &&
+           other.position < kSameClipSeconds * kSampleRate * other.step;
+  });
+  if (!isEcho && soundings.size() < kMostSoundings)
+    soundings.push_back({.chunk = sound.chunk.get(), .volume = volume, .step = std::max(pitch, 0.01f)});
+  mixing->lock.unlock();
 }
 
 AudioDevice::Voice MixerDevice::Start(const AudioClip& clip, float volume, bool loop) {
@@ -140,56 +194,137 @@ void MixerDevice::Adjust(Voice voice, float volume, bool loop) {
 }
 
 void MixerDevice::Stop(Voice voice) {
-  const auto stopped = voices.extract(voice);
-  if (stopped && stopped.mapped().channel >= 0) Mix_HaltChannel(stopped.mapped().channel);
-  ReleaseStream(voice);
+  voices.erase(voice);
+  if (state != State::Open) return;
+  mixing->lock.lock();
+  std::erase_if(mixing->soundings,
+                [voice](const Mixing::Sounding& sounding) { return sounding.voice == voice; });
+  mixing->lock.unlock();
+  ChooseStream();
 }
 
 bool MixerDevice::Follow(Voice voice, Playback& playback) {
   if (state != State::Open) return playback.loop;
   const Sound& sound = Load(playback.path);
   if (sound.stream) return FollowStream(voice, playback, sound);
-  return sound.chunk ? FollowChunk(playback, sound) : playback.loop;
+  return sound.chunk ? FollowChunk(voice, playback, sound) : playback.loop;
 }
 
-// The mixer cannot be told to stop looping, so each round is started on its own.
-bool MixerDevice::FollowChunk(Playback& playback, const Sound& sound) const {
-  if (playback.channel < 0) {
-    std::vector<bool> isTaken(kVoiceChannels);
-    for (const auto& [voice, other] : voices) {
-      if (other.channel >= 0) isTaken[static_cast<size_t>(other.channel)] = true;
-    }
-    const auto vacant = std::find(isTaken.begin(), isTaken.end(), false);
-    if (vacant == isTaken.end()) return playback.loop;
-    playback.channel = static_cast<int>(vacant - isTaken.begin());
-  } else if (!playback.loop && !Mix_Playing(playback.channel)) {
-    return false;
+bool MixerDevice::FollowChunk(Voice voice, Playback& playback, const Sound& sound) {
+  mixing->lock.lock();
+  auto& soundings = mixing->soundings;
+  auto sounding = std::find_if(soundings.begin(), soundings.end(),
+                               [voice](const Mixing::Sounding& other) { return other.voice == voice; });
+  const bool goesOn = sounding != soundings.end() || !playback.isHeard;
+  if (sounding == soundings.end() && !playback.isHeard) {
+    soundings.push_back({.chunk = sound.chunk.get(), .voice = voice});
+    sounding = std::prev(soundings.end());
+    playback.isHeard = true;
   }
-  Mix_Volume(playback.channel, MixerVolume(playback.volume));
-  if (!Mix_Playing(playback.channel)) Mix_PlayChannel(playback.channel, sound.chunk.get(), 0);
-  return true;
+  if (goesOn) {
+    sounding->volume = playback.volume;
+    sounding->loop = playback.loop;
+  }
+  mixing->lock.unlock();
+  return goesOn;
 }
 
 // The stream always loops, which leaves no gap; a voice that does not is cut off at its end.
-bool MixerDevice::FollowStream(Voice voice, Playback& playback, const Sound& sound) {
+bool MixerDevice::FollowStream(Voice /*voice*/, Playback& playback, const Sound& sound) {
+  if (!playback.isHeard) return true;
   const double now = Now();
   const double position = std::fmod(now - playback.startTime, sound.seconds);
   const bool goesOn = playback.loop || now - playback.startTime < sound.seconds;
   playback.startTime = now - position;
-
-  if (!goesOn || playback.volume <= 0) {
-    ReleaseStream(voice);
-  } else if (streamingVoice == 0 || streamingVoice == voice) {
-    Mix_VolumeMusic(MixerVolume(playback.volume));
-    if (std::exchange(streamingVoice, voice) == 0) Mix_FadeInMusicPos(sound.stream.get(), -1, 0, position);
-  }
   return goesOn;
 }
 
-void MixerDevice::ReleaseStream(Voice voice) {
-  if (voice != streamingVoice) return;
-  Mix_HaltMusic();
-  streamingVoice = 0;
+// The newest stream that can be heard is the one to play.
+void MixerDevice::ChooseStream() {
+  if (state != State::Open) return;
+  Mixing::Wanted wanted;
+  for (const auto& [voice, playback] : voices) {
+    if (playback.volume <= 0) continue;
+    const Sound& sound = Load(playback.path);
+    if (!sound.stream) continue;
+    wanted = {
+        .voice = voice, .stream = sound.stream.get(), .volume = playback.volume, .seconds = sound.seconds};
+    if (playback.isHeard) wanted.startTime = playback.startTime;
+  }
+  mixing->lock.lock();
+  mixing->wanted = wanted;
+  mixing->lock.unlock();
+}
+
+void MixerDevice::Mix(std::int16_t* samples, int frames) {
+  Mixing& mix = *mixing;
+  if (isPaused) return;
+  std::unique_lock lock(mix.lock);
+  const auto count = static_cast<size_t>(frames) * 2;
+  mix.sum.assign(count, 0);
+
+  // The stream, already in the samples, glides to its volume, or to silence before the next one.
+  const bool isWanted = mix.streaming == mix.wanted.voice;
+  const float target = isWanted ? mix.wanted.volume : 0;
+  float gainStep = static_cast<float>(1 / ((isWanted ? kFadeInSeconds : kFadeOutSeconds) * kSampleRate));
+  // A fade-out ends with this buffer, so that the next stream starts with the next one.
+  if (!isWanted && mix.streamGain - gainStep * static_cast<float>(frames) <= 0)
+    gainStep = mix.streamGain / static_cast<float>(frames);
+  for (size_t i = 0; i < count; i += 2) {
+    mix.streamGain = mix.streamGain < target ? std::min(target, mix.streamGain + gainStep)
+                                             : std::max(target, mix.streamGain - gainStep);
+    mix.sum[i] = static_cast<float>(samples[i]) / 32768 * mix.streamGain;
+    mix.sum[i + 1] = static_cast<float>(samples[i + 1]) / 32768 * mix.streamGain;
+  }
+
+  for (Mixing::Sounding& sounding : mix.soundings) {
+    const auto* clip = reinterpret_cast<const std::int16_t*>(sounding.chunk->abuf);
+    const auto length = static_cast<double>(sounding.chunk->alen / (2 * sizeof(std::int16_t)));
+    const float gain = sounding.volume / 32768;
+    for (size_t i = 0; i < count && sounding.position < length; i += 2) {
+      const auto at = static_cast<size_t>(sounding.position);
+      const auto next = at + 1 < static_cast<size_t>(length) ? at + 1 : (sounding.loop ? 0 : at);
+      const auto blend = static_cast<float>(sounding.position - static_cast<double>(at));
+      for (size_t side = 0; side < 2; ++side) {
+        const float from = clip[2 * at + side];
+        mix.sum[i + side] += gain * (from + blend * (static_cast<float>(clip[2 * next + side]) - from));
+      }
+      sounding.position += sounding.step;
+      if (sounding.loop && sounding.position >= length) sounding.position -= length;
+    }
+  }
+  std::erase_if(mix.soundings, [](const Mixing::Sounding& sounding) {
+    return sounding.position >= static_cast<double>(sounding.chunk->alen / (2 * sizeof(std::int16_t)));
+  });
+
+  // The limiter drops at once to what a peak needs, and lets go smoothly.
+  const auto release = static_cast<float>(1 - std::exp(-1 / (kReleaseSeconds * kSampleRate)));
+  for (size_t i = 0; i < count; i += 2) {
+    const float peak = std::max(std::abs(mix.sum[i]), std::abs(mix.sum[i + 1]));
+    mix.limiterGain += (1 - mix.limiterGain) * release;
+    if (peak * mix.limiterGain > kCeiling) mix.limiterGain = kCeiling / peak;
+    for (size_t side = 0; side < 2; ++side)
+      samples[i + side] = static_cast<std::int16_t>(std::lround(mix.sum[i + side] * mix.limiterGain * 32767));
+  }
+
+  mixedFrames += frames;
+  // Silence reached: the next stream begins with the next buffer, from where its clock says.
+  if (!isWanted && mix.streamGain <= 0) {
+    // The library's lock is this thread's already.
+    Mix_HaltMusic();
+    const bool wasSilent = mix.streaming == 0;
+    mix.streaming = mix.wanted.voice;
+    if (mix.streaming != 0) {
+      const double now = Now();
+      const double position = mix.wanted.startTime
+                                  ? std::fmod(std::max(now - *mix.wanted.startTime, 0.0), mix.wanted.seconds)
+                                  : 0;
+      Mix_FadeInMusicPos(mix.wanted.stream, -1, 0, position);
+      mix.begun.emplace_back(mix.streaming, now - position);
+      // A theme begun in silence starts at its full volume; one that follows another fades in.
+      if (wasSilent && !mix.wanted.startTime) mix.streamGain = mix.wanted.volume;
+    }
+  }
 }
 
 }  // namespace dizerod

@@ -11,19 +11,21 @@
 
 namespace dizerod {
 
-// The sound card. Short clips are decoded once; long ones are streamed, one at a time. A voice that
-// cannot be heard gives up the stream and only keeps time, so that it comes back at the right place.
-// Without a sound card this behaves like the silent device.
+// The sound card. Short clips are decoded once and mixed here, at any pitch; long ones are streamed, one
+// at a time, and one fades out before the next fades in. A voice that cannot be heard gives up the stream
+// and only keeps time, so that it comes back at the right place; its time begins when it is first heard.
+// A limiter keeps the sum under full scale. Without a sound card this behaves like the silent device.
 class MixerDevice : public AudioDevice {
  public:
   MixerDevice();
   ~MixerDevice() override;
 
-  // Once a frame. The first call opens the sound card, so that the first picture does not wait for it.
+  // Once a shown frame, however many steps it took. The first call opens the sound card, so that the
+  // first picture does not wait for it.
   void Update();
   void SetPaused(bool value);
 
-  void PlayOnce(const AudioClip& clip, float volume) override;
+  void PlayOnce(const AudioClip& clip, float volume, float pitch) override;
   Voice Start(const AudioClip& clip, float volume, bool loop) override;
   void Adjust(Voice voice, float volume, bool loop) override;
   void Stop(Voice voice) override;
@@ -33,23 +35,26 @@ class MixerDevice : public AudioDevice {
 
  private:
   struct Sound;
+  struct Mixing;
 
   struct Playback {
     std::string path;
     float volume = 1;
     bool loop = false;
-    // On the mixer's clock, when the present round of the clip began.
+    // On the mixer's clock, when the present round of the clip began; for a stream, once it is heard.
     double startTime = 0;
-    int channel = -1;
+    bool isHeard = false;
   };
 
   void Open();
   const Sound& Load(const std::string& path);
   // Each makes the mixer agree with a voice, and says whether the voice goes on.
   bool Follow(Voice voice, Playback& playback);
-  bool FollowChunk(Playback& playback, const Sound& sound) const;
+  bool FollowChunk(Voice voice, Playback& playback, const Sound& sound);
   bool FollowStream(Voice voice, Playback& playback, const Sound& sound);
-  void ReleaseStream(Voice voice);
+  void ChooseStream();
+  // On the mixer's thread, after the stream was mixed into `samples`.
+  void Mix(std::int16_t* samples, int frames);
 
   enum class State { Unopened, Open, Missing };
 
@@ -58,9 +63,9 @@ class MixerDevice : public AudioDevice {
   std::vector<std::string> toPreload;
   std::map<Voice, Playback> voices;
   Voice newestVoice = 0;
-  Voice streamingVoice = 0;
-  // Shared with the mixer's thread.
-  std::atomic<std::int64_t> mixedBytes = 0;
+  // Shared with the mixer's thread, under its lock.
+  std::unique_ptr<Mixing> mixing;
+  std::atomic<std::int64_t> mixedFrames = 0;
   std::atomic<bool> isPaused = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Audio/Audio.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Scene/Script.h"
 #include "KivEvents/Event.h"
 
@@ -27,12 +28,15 @@ class AudioManager : public Script {
   void PlayGameplayTheme();
   void PlayClick() const { Play(clickSound); }
   void Play(const AudioClip& clip, float volume = 1) const { effectChannel.PlayOnce(clip, volume); }
+  // A little higher or lower each time, for a sound that is heard again and again.
+  void PlayVaried(const AudioClip& clip) { effectChannel.PlayOnce(clip, 1, random.Range(0.97f, 1.03f)); }
 
  private:
   AudioOutput mainThemeChannel;
   AudioOutput customThemeChannel;
   AudioOutput effectChannel;
   Event mutedChanged;
+  RandomGenerator random{1};
   bool isMuted = false;
 };
 

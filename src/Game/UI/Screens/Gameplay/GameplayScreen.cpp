@@ -92,7 +92,14 @@ void GameplayScreen::UpdateTimer() const {
 }
 
 void GameplayScreen::RunEvent(const GameEvent& event) {
-  if (const AudioClip* sound = SoundOf(event)) Provider::Instance().AudioManager().Play(*sound);
+  if (const AudioClip* sound = SoundOf(event)) {
+    // Pollen is picked up every second or two.
+    if (sound == &soundCollectMaterial) {
+      Provider::Instance().AudioManager().PlayVaried(*sound);
+    } else {
+      Provider::Instance().AudioManager().Play(*sound);
+    }
+  }
 
   if (const auto* score = std::get_if<GameEventScoreChanged>(&event)) {
     ProcessGameEventScoreChanged(*score);
