@@ -9,12 +9,17 @@ import numpy as np
 
 RATE = 44100
 THEMES = ("main-theme", "gameplay-theme")
-MAX_PEAK_DB = -9.55  # A third of full scale: the music and two effects may peak at once.
+MAX_PEAK_DB = -1.0  # The mixer's limiter keeps the sum of several sounds under full scale.
 MAX_THEME_DIFFERENCE_DB = 2.0
 MAX_SEAM_DIP_DB = 6.0
 
 # The K-weighting of ITU-R BS.1770, which makes power follow perceived loudness.
 K_WEIGHTING = ("treble", "4", "1500", "0.707q", "highpass", "38", "0.5q")
+# A phone's speaker, roughly: nothing much below 500 Hz, falling 24 dB an octave.
+PHONE_SPEAKER = ("highpass", "500", "highpass", "500")
+# The hits must stand out of the music on a phone's speaker too.
+HITS = ("take-damage", "boss-bee-shoot")
+MIN_PHONE_LEAD_LU = 4.0
 
 
 def decode(path, *effects):
@@ -34,10 +39,11 @@ def window_powers(frames, seconds):
     return ((energy[size:] - energy[:-size]) / size)[: max(1, len(frames) - size)]
 
 
-def loudness(path):
+def loudness(path, *effects):
     """Returns LUFS: of a whole theme, or of an effect's loudest tenth of a second."""
-    powers = window_powers(decode(path, *K_WEIGHTING), 0.1)
-    return decibels(powers.mean() if path.stem in THEMES else powers.max()) - 0.691
+    # 6 dB down, and back after, so that the filters' gain cannot clip.
+    powers = window_powers(decode(path, "gain", "-6", *effects, *K_WEIGHTING), 0.1)
+    return decibels(powers.mean() if path.stem in THEMES else powers.max()) - 0.691 + 6
 
 
 def seam_faults(frames):
@@ -69,6 +75,15 @@ def faults(folder):
             yield from (f"{path.name} {fault}" for fault in seam_faults(frames))
     if abs(levels[THEMES[0]] - levels[THEMES[1]]) > MAX_THEME_DIFFERENCE_DB:
         yield "the themes differ in loudness"
+    music = loudness(folder / f"{THEMES[1]}.ogg")
+    music_on_phone = loudness(folder / f"{THEMES[1]}.ogg", *PHONE_SPEAKER)
+    for hit in HITS:
+        on_phone = loudness(folder / f"{hit}.ogg", *PHONE_SPEAKER)
+        lead, phone_lead = levels[hit] - music, on_phone - music_on_phone
+        print(f"{hit}: {lead:4.1f} LU over the stage's theme, {phone_lead:4.1f} LU on a phone's speaker"
+              f" (it loses {levels[hit] - on_phone:4.1f} dB there, the theme {music - music_on_phone:4.1f})")
+        if phone_lead < MIN_PHONE_LEAD_LU:
+            yield f"{hit} is lost in the music on a phone's speaker"
 
 
 if __name__ == "__main__":

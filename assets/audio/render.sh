@@ -62,10 +62,10 @@ effect() {
   encode "$name" 3
 }
 
-theme main-theme 96 -10
-theme gameplay-theme 96 -10.5
-jingle collect-special-material 0.8 -10
-jingle heal-sad-bee 1.2 -10
+theme main-theme 96 -2.5
+theme gameplay-theme 96 -4.5
+jingle collect-special-material 0.8 -5
+jingle heal-sad-bee 1.2 -5
 # shellcheck source-path=SCRIPTDIR
 source ./effects.recipes
 
