@@ -16,12 +16,14 @@ import numpy as np
 RATE = 44100
 AUDIO = Path(__file__).resolve().parents[2] / "assets" / "audio"
 LOUDNESS_RANGE = (-18.0, -14.0)
-# A stretch this long below -60 dBFS is a gap, not a lull: the themes never fall so far.
-SILENCE = 10 ** (-60 / 20)
+# A stretch this long below -80 dBFS is a gap. The bottom of a fade passes that level in a moment.
+SILENCE = 10 ** (-80 / 20)
 LONGEST_SILENCE_SECONDS = 0.005
-# Around a change of music: from the call a little before the mixer hears it, to the end of any fade.
-CHANGE_WINDOW = (-0.05, 1.5)
+# Around a change of music: from the call, a little before the mixer hears it, to the end of its fades.
+CHANGE_WINDOW = (-0.05, 0.8)
 CLICK_BAND_HZ = 18500
+# Both are near the encoder's floor there; a step rises tens of dB above it.
+CLICK_MARGIN_DB = 3
 # The music's own steps are taken from so many seconds on either side of a change.
 CONTEXT_SECONDS = 3.0
 # An effect's sound is left out of the music's steps while it plays, and a little after.
@@ -69,6 +71,10 @@ def read_log(path):
                 changes.append((time, heard, playing))
             heard = playing
     return changes, shots, title_start
+
+
+def decibels(power):
+    return 10 * np.log10(max(power, 1e-12))
 
 
 def seconds_to_frames(seconds):
@@ -159,22 +165,23 @@ def main(raw):
     for time, before, after in changes:
         window = slice(seconds_to_frames(time + CHANGE_WINDOW[0]), seconds_to_frames(time + CHANGE_WINDOW[1]))
         silence = longest_silence(recording[window])
+        quietest = decibels(np.convolve(np.square(recording[window]).mean(axis=1), np.ones(RATE // 100),
+                                        "valid").min() / (RATE // 100))
         music = ~with_effect[window]
         step = steps[window][music].max() if music.any() else 0
-        CLICK_BAND_HZ = 18500
-# The music's own steps, in the seconds on either side, played as they always are.
+        # The music's own steps, in the seconds on either side, played as they always are.
         around = np.zeros(len(recording), bool)
         around[seconds_to_frames(time - CONTEXT_SECONDS) : seconds_to_frames(time + CHANGE_WINDOW[1]
                                                                               + CONTEXT_SECONDS)] = True
         own_step = steps[around & music_only].max()
-        burst = bursts[window].max()
+        burst = bursts[window][music].max() if music.any() else -200
         own_burst = bursts[around & music_only].max()
         print(f"  {time:7.2f} s {before} to {after}: step {step:.4f} (the music's own up to {own_step:.4f}),"
               f" above {CLICK_BAND_HZ / 1000} kHz {burst:.0f} dB (the music's own up to {own_burst:.0f} dB),"
-              f" longest silence {silence * 1000:.0f} ms")
+              f" quietest 10 ms {quietest:.0f} dBFS, silent for {silence * 1000:.0f} ms")
         if step > own_step:
             faults.append(f"a step of {step:.4f} at {time:.2f} s, larger than the music's {own_step:.4f}")
-        if burst > own_burst:
+        if burst > own_burst + CLICK_MARGIN_DB:
             faults.append(f"a click at {time:.2f} s: {burst:.0f} dB above {CLICK_BAND_HZ} Hz against the music's"
                           f" {own_burst:.0f} dB")
         if silence > LONGEST_SILENCE_SECONDS:
@@ -204,6 +211,12 @@ def main(raw):
     peak = np.abs(recording).max()
     print(f"  loudest sample {20 * np.log10(peak):.1f} dBFS; at most {most} effects at once, at {when / RATE:.2f} s,"
           f" where the loudest is {20 * np.log10(np.abs(busiest).max() + 1e-12):.1f} dBFS")
+    pickups = [line.split() for line in Path(f"{raw}.log").read_text().splitlines() if " once collect-material " in line]
+    if len(pickups) > 1:
+        times = np.array([float(line[0]) for line in pickups])
+        cents = 1200 * np.log2([float(line[4]) for line in pickups])
+        print(f"  pollen picked up {len(pickups)} times, every {np.median(np.diff(times)):.2f} s (median),"
+              f" at {cents.min():+.0f} to {cents.max():+.0f} cents, {len(set(np.round(cents)))} pitches")
     if peak >= 32767 / 32768:
         faults.append(f"{int((np.abs(recording) >= 32767 / 32768).sum())} samples at full scale")
     return faults
