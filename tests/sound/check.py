@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Measures a recording of the game's mixed output against what the game asked of the mixer.
 
-Usage: check.py RECORDING [WINDOW_RECORDING]
+Usage: check.py [--page] RECORDING [WINDOW_RECORDING]
 Both are raw 16-bit stereo at 44100 Hz; RECORDING.log lies beside the first. The second holds the first
 seconds of the game in its window, where the first frames are as slow as a player meets them.
 """
@@ -223,6 +223,11 @@ def main(raw):
 
 
 if __name__ == "__main__":
-    found = main(sys.argv[1]) + (check_window(sys.argv[2]) if len(sys.argv) > 2 else [])
+    arguments = sys.argv[1:]
+    if arguments[0] == "--page":
+        # The page's log is taken at the taps that change the music, some frames before the mixer hears it.
+        arguments.pop(0)
+        CHANGE_WINDOW = (-0.1, 1.8)
+    found = main(arguments[0]) + (check_window(arguments[1]) if len(arguments) > 1 else [])
     print("\n".join(found) or "  all within bounds")
     sys.exit(1 if found else 0)

@@ -36,6 +36,10 @@ constexpr int kBufferSamples = 2048;
 constexpr int kBufferSamples = 1024;
 #endif
 
+size_t FramesOf(const Mix_Chunk& chunk) {
+  return chunk.alen / (2 * sizeof(std::int16_t));
+}
+
 }  // namespace
 
 // Has one of the two, or neither when the file cannot be played.
@@ -268,18 +272,20 @@ void MixerDevice::Mix(std::int16_t* samples, int frames) {
   const float target = isWanted ? mix.wanted.volume : 0;
   float gainStep = static_cast<float>(1 / ((isWanted ? kFadeInSeconds : kFadeOutSeconds) * kSampleRate));
   // A fade-out ends with this buffer, so that the next stream starts with the next one.
-  if (!isWanted && mix.streamGain - gainStep * static_cast<float>(frames) <= 0)
-    gainStep = mix.streamGain / static_cast<float>(frames);
+  const bool endsFade = !isWanted && mix.streamGain - gainStep * static_cast<float>(frames) <= 0;
+  if (endsFade) gainStep = mix.streamGain / static_cast<float>(frames);
   for (size_t i = 0; i < count; i += 2) {
     mix.streamGain = mix.streamGain < target ? std::min(target, mix.streamGain + gainStep)
                                              : std::max(target, mix.streamGain - gainStep);
     mix.sum[i] = static_cast<float>(samples[i]) / 32768 * mix.streamGain;
     mix.sum[i + 1] = static_cast<float>(samples[i + 1]) / 32768 * mix.streamGain;
   }
+  // Exactly, whatever the rounding of the steps: a trace left over would cost a silent buffer.
+  if (endsFade) mix.streamGain = 0;
 
   for (Mixing::Sounding& sounding : mix.soundings) {
     const auto* clip = reinterpret_cast<const std::int16_t*>(sounding.chunk->abuf);
-    const auto length = static_cast<double>(sounding.chunk->alen / (2 * sizeof(std::int16_t)));
+    const auto length = static_cast<double>(FramesOf(*sounding.chunk));
     const float gain = sounding.volume / 32768;
     for (size_t i = 0; i < count && sounding.position < length; i += 2) {
       const auto at = static_cast<size_t>(sounding.position);
@@ -294,7 +300,7 @@ void MixerDevice::Mix(std::int16_t* samples, int frames) {
     }
   }
   std::erase_if(mix.soundings, [](const Mixing::Sounding& sounding) {
-    return sounding.position >= static_cast<double>(sounding.chunk->alen / (2 * sizeof(std::int16_t)));
+    return sounding.position >= static_cast<double>(FramesOf(*sounding.chunk));
   });
 
   // The limiter drops at once to what a peak needs, and lets go smoothly.

@@ -1,0 +1,89 @@
+// Records the page's sound in Chromium, from the title into a stage and back twice, for
+// tests/sound/check.py: raw 16-bit stereo at the audio context's rate, and a log of the changes of
+// music on the recording's clock, taken when the taps that cause them are made.
+
+import { writeFile } from 'node:fs/promises';
+import { withPhone } from './phone.js';
+import { Player } from './player.js';
+
+const [output = 'page.raw'] = process.argv.slice(2);
+
+// Whatever plays into the speakers is heard by a recorder too.
+function recordSound() {
+  window.recorded = [];
+  window.recordedFrames = 0;
+  const { connect } = AudioNode.prototype;
+  const recorders = new WeakMap();
+  AudioNode.prototype.connect = function (target, ...rest) {
+    if (target instanceof AudioDestinationNode && !recorders.has(this)) {
+      const recorder = target.context.createScriptProcessor(4096, 2, 2);
+      recorder.onaudioprocess = ({ inputBuffer }) => {
+        const frames = new Int16Array(inputBuffer.length * 2);
+        for (let side = 0; side < 2; ++side) {
+          const samples = inputBuffer.getChannelData(side);
+          for (let i = 0; i < samples.length; ++i)
+            frames[2 * i + side] = Math.max(-32768, Math.min(32767, Math.round(samples[i] * 32768)));
+        }
+        recorded.push(frames);
+        recordedFrames += inputBuffer.length;
+        window.recordedRate = inputBuffer.sampleRate;
+      };
+      connect.call(this, recorder);
+      connect.call(recorder, target);
+      recorders.set(this, recorder);
+    }
+    return connect.call(this, target, ...rest);
+  };
+}
+
+await withPhone(
+  async (phone) => {
+    const player = new Player(phone);
+    const log = [];
+    const now = async () => (await phone.page.evaluate(() => recordedFrames / (window.recordedRate ?? 1))) || 0;
+    const note = async (...lines) => {
+      const time = (await now()).toFixed(4);
+      log.push(...lines.map((line) => `${time} ${line}`));
+    };
+    const tap = async (target, ...lines) => {
+      await note('once click 1.000 1', ...lines);
+      await player.play(`tap ${target}`);
+    };
+    await phone.page.addInitScript(recordSound);
+    await player.startFrom('late.json');
+    await player.find('JOGAR');
+    log.push('0.0000 start 1 main-theme 1.000 loop');
+    await phone.waitFrames(360);
+    for (const [stage, voice] of [['stage6', 2], ['stage3', 3]]) {
+      await tap('JOGAR');
+      await phone.waitFrames(60);
+      await tap(stage);
+      await tap('Fácil');
+      await tap('option3');
+      await tap('option3');
+      await tap('talkContinueButton');
+      await tap('continueButton');
+      await tap('CellView - 1');
+      await tap('Confirmar', 'adjust 1 0.000 loop', `start ${voice} gameplay-theme 1.000 loop`);
+      await tap('Voar!');
+      await phone.waitFrames(900);
+      await tap('closeButton', `stop ${voice}`, 'adjust 1 1.000 loop');
+      await phone.waitFrames(240);
+      await player.play('back');
+      await phone.waitFrames(60);
+    }
+    const { rate, bytes } = await phone.page.evaluate(() => {
+      const all = new Int16Array(recordedFrames * 2);
+      let at = 0;
+      for (const part of recorded) all.set(part, (at += part.length) - part.length);
+      let text = '';
+      const bytes = new Uint8Array(all.buffer);
+      for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+      return { rate: recordedRate, bytes: btoa(text) };
+    });
+    await writeFile(output, Buffer.from(bytes, 'base64'));
+    await writeFile(`${output}.log`, log.join('\n') + '\n');
+    console.log(`${output}: ${(Buffer.byteLength(bytes, 'base64') / 4 / rate).toFixed(1)} s at ${rate} Hz`);
+  },
+  { probed: true },
+);
