@@ -21,7 +21,7 @@ shoot = mkdir -p build/gallery/$1 && cd build/gallery/$1 && \
   ../../release/playtest $2 $(CURDIR)/tools/playtest/gallery/player.txt && \
   ../../release/playtest $2 --dev $(CURDIR)/tools/playtest/gallery/developer.txt
 
-.PHONY: balance gallery run dev build test bench bench-window endurance lint sound-check web serve test-web bench-web web-tools packages
+.PHONY: balance gallery run dev build test bench bench-window endurance lint sound-check sound-check-web web serve test-web bench-web web-tools packages
 
 run: packages
 	$(call build,release,dizerod)
@@ -86,6 +86,13 @@ sound-check: packages
 	cd build/sound && HOME=$$PWD/home XDG_DATA_HOME=$$PWD/home SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=window.raw \
 	  timeout -s INT 8 xvfb-run -a -s '-screen 0 1280x720x24' ../release/dizerod || test $$? = 124
 	tests/sound/check.py build/sound/game.raw build/sound/window.raw
+
+# The same in Chromium, whose log of the changes of music is taken at the taps that cause them.
+sound-check-web: web-tools
+	@scripts/need.sh sox ffmpeg python3-numpy
+	@mkdir -p build/sound-web
+	cd tests/web && node sound.js ../../build/sound-web/page.raw
+	tests/sound/check.py --page build/sound-web/page.raw
 
 web: packages
 	@scripts/need.sh $(WEB)

@@ -81,6 +81,7 @@ await withPhone(
       for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
       return { rate: recordedRate, bytes: btoa(text) };
     });
+    if (rate !== 44100) throw new Error(`the page played at ${rate} Hz, and check.py reads 44100 Hz`);
     await writeFile(output, Buffer.from(bytes, 'base64'));
     await writeFile(`${output}.log`, log.join('\n') + '\n');
     console.log(`${output}: ${(Buffer.byteLength(bytes, 'base64') / 4 / rate).toFixed(1)} s at ${rate} Hz`);
