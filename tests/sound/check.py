@@ -19,8 +19,9 @@ LOUDNESS_RANGE = (-18.0, -14.0)
 # A stretch this long below -80 dBFS is a gap. The bottom of a fade passes that level in a moment.
 SILENCE = 10 ** (-80 / 20)
 LONGEST_SILENCE_SECONDS = 0.005
-# Around a change of music: from the call, a little before the mixer hears it, to the end of its fades.
-CHANGE_WINDOW = (-0.05, 0.8)
+# Around a change of music: from the call, a little before the mixer hears it, until the next theme has
+# come halfway up, past where a switch could click.
+CHANGE_WINDOW = (-0.05, 0.6)
 CLICK_BAND_HZ = 18500
 # Both are near the encoder's floor there; a step rises tens of dB above it.
 CLICK_MARGIN_DB = 3
