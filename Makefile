@@ -12,6 +12,8 @@ HOST := 127.0.0.1
 PORT := 8000
 # The first seed that `make balance` plays.
 SEED := 1
+# The refreshes a second of the display that `make balance` plays on.
+FPS := 60
 JOBS := $(shell nproc)
 
 # $(call build,PRESET[,TARGET])
@@ -38,12 +40,13 @@ test: packages
 	$(call build,test)
 	ctest --preset test -j $(JOBS)
 
-# `make balance SEED=1001` plays other seeds, to confirm that the bands were not tuned to the usual ones.
+# `make balance SEED=1001` plays other seeds, to confirm that the bands were not tuned to the usual ones;
+# `make balance FPS=30` plays on a display of 30 refreshes a second, as a phone in low-power mode.
 balance: packages
 	$(call build,release,balance)
 	@mkdir -p build/balance
-	@seq 6 | xargs -P 6 -I STAGE sh -c 'build/release/balance --seed $(SEED) STAGE > build/balance/STAGE.txt'; \
-	  status=$$?; build/release/balance --header; cat build/balance/[1-6].txt; exit $$status
+	@seq 6 | xargs -P 6 -I STAGE sh -c 'build/release/balance --seed $(SEED) --fps $(FPS) STAGE > build/balance/STAGE.txt'; \
+	  status=$$?; build/release/balance --fps $(FPS) --header; cat build/balance/[1-6].txt; exit $$status
 
 gallery: packages
 	$(call build,release,playtest)

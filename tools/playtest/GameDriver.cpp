@@ -12,11 +12,7 @@ namespace dizerod {
 namespace {
 
 constexpr int kFramesPerSecond = 60;
-constexpr int kPatienceFrames = 20 * kFramesPerSecond;
-
-int Frames(float seconds) {
-  return static_cast<int>(std::lround(seconds * kFramesPerSecond));
-}
+constexpr float kPatienceSeconds = 20;
 
 // With one of everything that flies by caught, and every sad bee healed.
 std::vector<RewardData> MostRewards(const GameStageInfo& level, bool isCorrectTalkOption) {
@@ -48,12 +44,22 @@ void GameDriver::Relaunch() {
   engine = std::make_unique<Engine>(settings.engine);
   engine->Resize(settings.outputSize);
   engine->device.safeInsets = settings.safeInsets;
+  stepper = settings.refreshRate == kFramesPerSecond ? nullptr : std::make_unique<FrameStepper>(*engine);
+  refreshes = 0;
   BuildStartScene(settings.edition);
 }
 
-void GameDriver::Step(int frames) const {
-  for (int i = 0; i < frames; ++i) {
-    engine->Step(1.0f / kFramesPerSecond);
+int GameDriver::Refreshes(float seconds) const {
+  return static_cast<int>(std::lround(seconds * static_cast<float>(settings.refreshRate)));
+}
+
+void GameDriver::Step(int count) const {
+  for (int i = 0; i < count; ++i) {
+    if (stepper) {
+      stepper->Refresh(++refreshes / static_cast<double>(settings.refreshRate));
+    } else {
+      engine->Step(1.0f / kFramesPerSecond);
+    }
     // As the window and the page end.
     if (engine->device.failure) throw Error("{}", *engine->device.failure);
     if (!settings.sound) continue;
@@ -64,12 +70,12 @@ void GameDriver::Step(int frames) const {
 }
 
 void GameDriver::Wait(float seconds) const {
-  Step(Frames(seconds));
+  Step(Refreshes(seconds));
 }
 
 void GameDriver::WaitUntil(const std::function<bool()>& condition, const std::string& what) const {
-  for (int frame = 0; !condition(); ++frame) {
-    if (frame == kPatienceFrames) throw Error("gave up waiting for {}, on {}", what, TopScreenName());
+  for (int refresh = 0; !condition(); ++refresh) {
+    if (refresh == Refreshes(kPatienceSeconds)) throw Error("gave up waiting for {}, on {}", what, TopScreenName());
     Step();
   }
 }
@@ -148,7 +154,7 @@ void GameDriver::Fly(Autopilot::Style style, float seconds) {
   const Ref<GameplaySimulation> simulation = Screens().GetTopScreen<GameplayScreen>()->simulation;
   WaitUntil([&simulation] { return simulation->IsRunning(); }, "the stage to start");
   Autopilot autopilot(*simulation, random.Range(0, 1 << 30), style);
-  for (int frame = 0; frame < Frames(seconds) && simulation.IsAlive() && simulation->IsRunning(); ++frame) {
+  for (int refresh = 0; refresh < Refreshes(seconds) && simulation.IsAlive() && simulation->IsRunning(); ++refresh) {
     autopilot.Step();
     Step();
   }

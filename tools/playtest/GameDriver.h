@@ -2,13 +2,14 @@
 
 #include "Autopilot.h"
 #include "Engine/Engine.h"
+#include "Engine/Host/FrameStepper.h"
 #include "Game/Layouts/StartScene.h"
 #include "SoundRecorder.h"
 
 namespace dizerod {
 
-// The real game without a window, at 60 frames per game second, worked through its real input. What
-// does not come about within a bounded time fails with an Error.
+// The real game without a window, worked through its real input. What does not come about within a
+// bounded time fails with an Error.
 class GameDriver {
  public:
   struct Settings {
@@ -18,6 +19,9 @@ class GameDriver {
     Insets safeInsets;
     // Plays in real time through the sound card, when there is one.
     std::shared_ptr<SoundRecorder> sound;
+    // Of the display that it plays on: at 60 each refresh is one frame of the game, at any other rate it
+    // is stepped as the window and the page step it.
+    int refreshRate = 60;
   };
 
   explicit GameDriver(Settings settings);
@@ -26,7 +30,8 @@ class GameDriver {
   void Relaunch();
   Engine& GetEngine() const { return *engine; }
 
-  void Step(int frames = 1) const;
+  // Refreshes of the display.
+  void Step(int refreshes = 1) const;
   void Wait(float seconds) const;
   void WaitUntil(const std::function<bool()>& condition, const std::string& what) const;
 
@@ -47,6 +52,7 @@ class GameDriver {
   void ShowFullestRewards() const;
 
  private:
+  int Refreshes(float seconds) const;
   void Touch(TouchPhase phase, Vec2 position) const;
   void ScrollTowards(const Node& node) const;
 
@@ -54,6 +60,8 @@ class GameDriver {
   RandomGenerator random;
   std::unique_ptr<Engine> engine;
   mutable std::string topScreen;
+  std::unique_ptr<FrameStepper> stepper;
+  mutable int refreshes = 0;
 };
 
 }  // namespace dizerod

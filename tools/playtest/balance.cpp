@@ -1,7 +1,7 @@
 // Plays every level over many seeds, with either answer, and tells whether each is as hard as it should
 // be: for a player who steers, for one who never touches the screen or only holds fire, and with each
 // tier of the gloves.
-// usage: balance [--seed FIRST] [STAGE] | balance --header
+// usage: balance [--seed FIRST] [--fps REFRESHES] [STAGE] | balance [--fps REFRESHES] --header
 
 #include <cstdio>
 #include <map>
@@ -109,8 +109,11 @@ Ref<GameplaySimulation> Start(const GameDriver& driver, const Trial& trial) {
   return simulation;
 }
 
+// Of the display that she plays on.
+int refreshRate = 60;
+
 Run Play(const Trial& trial, int seed) {
-  const GameDriver driver({.engine = {.seed = static_cast<std::uint64_t>(seed)}});
+  const GameDriver driver({.engine = {.seed = static_cast<std::uint64_t>(seed)}, .refreshRate = refreshRate});
   const Ref<GameplaySimulation> simulation = Start(driver, trial);
   Provider& provider = Provider::Instance();
   const int stageId = StageId(provider.Repository().gameStage.Get(trial.level));
@@ -288,18 +291,18 @@ Idle PlayIdle(const Plan& plan, Trial trial, int firstSeed) {
 float EnergyAMinute(const std::string& jetpack, bool isFlying) {
   constexpr int kUnderWay = 5;
   constexpr int kMeasured = 45;
-  const GameDriver driver({});
+  const GameDriver driver({.refreshRate = refreshRate});
   Trial trial{"1-1-easy", true};
   if (!jetpack.empty()) trial.equipment.push_back(jetpack);
   const Ref<GameplaySimulation> simulation = Start(driver, trial);
   Autopilot autopilot(*simulation, 1, Autopilot::Style::FlatOut);
   float before = 0;
-  for (int frame = 0; frame < kUnderWay + kMeasured; ++frame) {
-    if (frame == kUnderWay) before = simulation->Bee().Energy();
+  for (int refresh = 0; refresh < kUnderWay + kMeasured; ++refresh) {
+    if (refresh == kUnderWay) before = simulation->Bee().Energy();
     if (isFlying) autopilot.Step();
     driver.Step();
   }
-  return (before - simulation->Bee().Energy()) * 3600 / kMeasured;
+  return (before - simulation->Bee().Energy()) * 60 * static_cast<float>(refreshRate) / kMeasured;
 }
 
 // Flat out, with any jetpack or none, must tire her at least as much as hovering.
@@ -325,7 +328,8 @@ bool ReportEnergy() {
 }
 
 void PrintHeader() {
-  std::string top = fmt::format("{:19}{:>11}  {:>9}", "", "steering", "no steer");
+  std::string top =
+      fmt::format("{:19}{:>11}  {:>9}", fmt::format("at {} fps", refreshRate), "steering", "no steer");
   std::string bottom =
       fmt::format("{:11} {:5}  {:>4} {:>6}  {:>4} {:>4}", "level", "answer", "wins", "time", "idle", "fire");
   for (int tier = 0; tier <= 3; ++tier) {
@@ -388,7 +392,9 @@ int main(int argc, char** argv) {
         PrintHeader();
         return 0;
       }
-      if (std::string(argv[i]) == "--seed" && i + 1 < argc) {
+      if (std::string(argv[i]) == "--fps" && i + 1 < argc) {
+        refreshRate = std::stoi(argv[++i]);
+      } else if (std::string(argv[i]) == "--seed" && i + 1 < argc) {
         firstSeed = std::stoi(argv[++i]);
       } else {
         onlyStage = std::stoi(argv[i]);

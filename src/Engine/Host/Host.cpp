@@ -59,15 +59,14 @@ void Host::Handle(const SDL_WindowEvent& event) {
 void Host::ApplyStillness() {
   mixer->SetPaused(IsStill());
   if (!IsStill()) return;
-  pacer.Pause();
+  stepper.Pause();
   engine.input.CancelAllTouches();
 }
 
 bool Host::RunFrame(double now) {
-  const std::optional<float> step = IsStill() ? std::nullopt : pacer.Tick(now, engine.device.targetFrameRate);
-  if (!step) return false;
+  if (IsStill()) return false;
   FitScreen();
-  engine.Step(*step);
+  if (!stepper.Refresh(now)) return false;
   ThrowFailure();
   window.Present(engine.display.List());
   mixer->Update();

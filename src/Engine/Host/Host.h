@@ -4,7 +4,7 @@
 
 #include "Engine/Audio/MixerDevice.h"
 #include "Engine/Engine.h"
-#include "Engine/Host/FramePacer.h"
+#include "Engine/Host/FrameStepper.h"
 #include "Engine/Host/InputEvents.h"
 #include "Engine/Host/Window.h"
 
@@ -21,7 +21,7 @@ class Host {
   bool IsClosed() const { return isClosed; }
   // Time stands still and nothing sounds.
   bool IsStill() const { return isHidden || isHeld; }
-  double NextFrameTime() const { return pacer.NextFrameTime(); }
+  double NextFrameTime() const { return stepper.NextFrameTime(); }
 
   // Stills the game for a reason that the window knows nothing of.
   void SetHeld(bool value);
@@ -44,7 +44,7 @@ class Host {
   Window window;
   std::shared_ptr<MixerDevice> mixer = std::make_shared<MixerDevice>();
   Engine engine;
-  FramePacer pacer;
+  FrameStepper stepper{engine};
   Insets safeInsets;
   bool isHidden = false;
   bool isHeld = false;
