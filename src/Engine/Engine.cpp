@@ -26,8 +26,9 @@ void Engine::Resize(Vec2 outputSize) {
   scene.Root().size = device.screenSize;
 }
 
-void Engine::Step(float frameSeconds) {
+void Engine::Step(float frameSeconds, bool isShown) {
   clock.Advance(frameSeconds);
+  display.BeginFrame();
   input.BeginFrame();
   scheduler.Run(FramePoint::Beginning);
 
@@ -43,10 +44,10 @@ void Engine::Step(float frameSeconds) {
   scene.LateUpdate();
   scheduler.Run(FramePoint::LateUpdate);
 
-  display.Compose(scene.Root());
+  display.Compose(scene.Root(), isShown);
   scheduler.Run(FramePoint::EndOfFrame);
   scene.FreeDestroyed();
-  if (display.IsDrawn()) sprites.DecodeAhead(clock.Frame());
+  if (isShown && display.IsDrawn()) sprites.DecodeAhead(display.Refresh());
 }
 
 }  // namespace dizerod

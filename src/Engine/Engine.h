@@ -38,7 +38,8 @@ class Engine {
 
   // Fits the logical screen to an output of so many real pixels, letterboxed beyond 16:9 and 20:9.
   void Resize(Vec2 outputSize);
-  void Step(float frameSeconds);
+  // Only a frame that is shown builds the draw list, and takes on the work that is spread over frames.
+  void Step(float frameSeconds, bool isShown = true);
 
   Device device;
   Clock clock;

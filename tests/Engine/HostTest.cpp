@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <random>
+#include <set>
+#include <span>
 
-#include "Engine/Host/FramePacer.h"
+#include "Engine/Graphics/Graphic.h"
+#include "Engine/Host/FrameStepper.h"
 #include "Engine/Host/InputEvents.h"
 #include "Engine/Host/RunGame.h"
 #include "Support/EngineTest.h"
@@ -15,70 +18,133 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::SizeIs;
 
 constexpr int kSeconds = 60;
+constexpr float kFrame = 1.0f / 60;
 
-// The steps of a minute on a display whose clock, like a browser's, counts whole milliseconds.
-std::vector<float> StepsOnDisplay(double hertz) {
-  FramePacer pacer;
-  std::vector<float> steps;
-  for (int refresh = 0; refresh < std::lround(hertz * kSeconds); ++refresh) {
-    if (const auto step = pacer.Tick(std::floor(refresh / hertz * 1000) / 1000, 60)) steps.push_back(*step);
-  }
-  return steps;
+// Refreshes of a minute, on a clock that, like a browser's, counts whole milliseconds, and that on a busy
+// machine reads each refresh a little early or late besides.
+std::vector<double> RefreshTimes(double hertz, double jitter) {
+  std::mt19937 random(14);
+  std::uniform_real_distribution<double> error(-jitter, jitter);
+  std::vector<double> times;
+  for (int refresh = 0; refresh < std::lround(hertz * kSeconds); ++refresh)
+    times.push_back(std::floor((refresh / hertz + error(random)) * 1000) / 1000);
+  return times;
 }
 
-TEST(FramePacerTest, TheGameHasTheSameSpeedOnEveryDisplay) {
-  for (const double hertz : {60.0, 75.0, 90.0, 120.0, 144.0, 165.0, 240.0}) {
+// What each frame of the game was stepped by, and which refresh showed it.
+struct FrameLog : Script {
+  void OnUpdate() override { frames.push_back({Clock::Current().Delta(), Display::Current().Refresh()}); }
+
+  std::vector<std::pair<float, std::uint64_t>> frames;
+};
+
+class FrameStepperTest : public EngineTest {
+ protected:
+  FrameLog& log = Root().AddChild().Add<FrameLog>();
+};
+
+// The game moves in the same frames of 1/60 s on every display, as many in each refresh as its time makes
+// up and evenly spread, and each refresh that shows something new has its own draw list.
+TEST_F(FrameStepperTest, EveryDisplayStepsWholeFramesOfTheSameLength) {
+  for (const double hertz : {15.0, 20.0, 24.0, 30.0, 45.0, 50.0, 59.94, 60.0, 75.0, 90.0, 120.0, 144.0}) {
     SCOPED_TRACE(hertz);
-    const std::vector<float> steps = StepsOnDisplay(hertz);
-    double total = 0;
-    for (const float step : steps) total += step;
-    EXPECT_NEAR(static_cast<double>(steps.size()) / kSeconds, 60, 0.35);
-    EXPECT_NEAR(total, kSeconds, 0.03);
-  }
-}
-
-TEST(FramePacerTest, ADisplayNearTheTargetRateNeverJudders) {
-  for (const double hertz : {59.94, 60.0, 60.1}) {
-    EXPECT_THAT(StepsOnDisplay(hertz), SizeIs(std::lround(hertz * kSeconds))) << hertz;
-  }
-}
-
-// What is shown must have moved by the time between the refreshes that show it, although the clock reads
-// each refresh late by up to a millisecond and, on a busy machine, a little early or late besides.
-TEST(FramePacerTest, StepsFollowTheShownRefreshesAndNotTheClocksJitter) {
-  for (const double hertz : {50.0, 55.0, 60.0, 75.0, 120.0, 144.0}) {
-    SCOPED_TRACE(hertz);
-    std::mt19937 random(14);
-    std::uniform_real_distribution<double> jitter(-0.0003, 0.0003);
-    FramePacer pacer;
-    double shownAt = 0;
-    double worstError = 0;
-    int frames = 0;
-    for (int refresh = 0; refresh < std::lround(hertz * kSeconds); ++refresh) {
-      const double time = refresh / hertz;
-      const auto step = pacer.Tick(std::floor((time + jitter(random)) * 1000) / 1000, 60);
-      if (!step) continue;
-      // Until the pacer has seen a few refreshes, it cannot tell them from the jitter.
-      if (time > 0.5) worstError = std::max(worstError, std::abs(*step - (time - shownAt)));
-      shownAt = time;
-      ++frames;
+    FrameStepper stepper(*engine);
+    log.frames.clear();
+    const std::uint64_t firstRefresh = engine->display.Refresh() + 1;
+    std::uint64_t shown = 0;
+    std::set<size_t> framesARefresh;
+    for (const double time : RefreshTimes(hertz, 0.0003)) {
+      const size_t before = log.frames.size();
+      if (!stepper.Refresh(time)) continue;
+      ++shown;
+      // Until it has seen a few refreshes, the pacer cannot tell them from the jitter.
+      if (time > 0.5) framesARefresh.insert(log.frames.size() - before);
     }
-    EXPECT_LT(worstError, 0.0002);
-    EXPECT_NEAR(frames / static_cast<double>(kSeconds), std::min(hertz, 60.0), 0.35);
+    for (const auto& [delta, refresh] : log.frames) EXPECT_EQ(delta, kFrame);
+    EXPECT_EQ(log.frames.back().second - firstRefresh + 1, shown);
+    // Slower only where a refresh would have to make up more frames than it may.
+    const double expected = std::min(hertz * FramePacer::kMostFrames, 60.0) * kSeconds;
+    EXPECT_NEAR(static_cast<double>(log.frames.size()), expected, expected * 0.005 + 2);
+    const double perRefresh = std::min(60 / hertz, 3.0);
+    EXPECT_THAT(framesARefresh, testing::Each(testing::AllOf(testing::Ge(std::floor(perRefresh)),
+                                                             testing::Le(std::ceil(perRefresh)))));
+  }
+}
+
+// What a finger and the keys did, frame by frame.
+struct Pad : Script, IPointerListener, IDragListener {
+  void OnPointerDown(const PointerEvent& /*event*/) override { trace.push_back("down"); }
+  void OnPointerClick(const PointerEvent& /*event*/) override { trace.push_back("click"); }
+  void OnBeginDrag(const PointerEvent& /*event*/) override { trace.push_back("drag"); }
+  void OnEndDrag(const PointerEvent& /*event*/) override { trace.push_back("drop"); }
+  void OnUpdate() override {
+    if (Input::Current().WasBackKeyPressed()) trace.push_back("back");
+    if (!Input::Current().Typed().empty()) trace.push_back(Input::Current().Typed());
+  }
+
+  Strings trace;
+};
+
+// However many frames a refresh makes up, each touch, key and text acts once, and a quick tap on one
+// widget holds back no other finger.
+TEST_F(FrameStepperTest, OnASlowDisplayEachTouchAndKeyActsOnce) {
+  const auto addPad = [this](Vec2 position) -> Pad& {
+    Node& node = Root().AddChild({.position = position, .size = {200, 200}});
+    node.Add<Graphic>().receivesTouches = true;
+    return node.Add<Pad>();
+  };
+  Pad& button = addPad({-300, 0});
+  Pad& stick = addPad({300, 0});
+  for (const double hertz : {20.0, 30.0}) {
+    SCOPED_TRACE(hertz);
+    FrameStepper stepper(*engine);
+    double time = 0;
+    const auto refresh = [&] { stepper.Refresh(time += 1 / hertz); };
+    refresh();
+    button.trace.clear();
+    stick.trace.clear();
+
+    Input& input = engine->input;
+    input.Touch(TouchPhase::Down, 1, {-300, 0});
+    input.Touch(TouchPhase::Up, 1, {-300, 0});
+    input.Touch(TouchPhase::Down, 2, {300, 0});
+    refresh();
+    EXPECT_THAT(button.trace, ElementsAre("down", "click"));
+    EXPECT_THAT(stick.trace, ElementsAre("down"));
+
+    for (const float x : {350.0f, 450.0f, 550.0f}) input.Touch(TouchPhase::Move, 2, {x, 0});
+    input.Touch(TouchPhase::Up, 2, {550, 0});
+    input.PressBackKey();
+    input.Type("a");
+    refresh();
+    refresh();
+    EXPECT_THAT(stick.trace, ElementsAre("down", "drag", "drop", "back", "a"));
+    EXPECT_THAT(button.trace, ElementsAre("down", "click", "back", "a"));
+  }
+}
+
+TEST(FramePacerTest, ADisplayNearAWholeNumberOfFramesNeverJudders) {
+  for (const double hertz : {29.97, 30.0, 59.94, 60.0, 60.1}) {
+    SCOPED_TRACE(hertz);
+    FramePacer pacer;
+    std::vector<int> frames;
+    for (const double time : RefreshTimes(hertz, 0)) frames.push_back(pacer.Tick(time, 60));
+    // The first refresh has nothing before it to make up.
+    EXPECT_THAT(std::span(frames).subspan(1), testing::Each(std::lround(60 / hertz)));
   }
 }
 
 TEST(FramePacerTest, AHitchIsNotRacedAfterAndAPauseDoesNotCount) {
   FramePacer pacer;
-  pacer.Tick(0, 60);
-  EXPECT_FLOAT_EQ(pacer.Tick(0.5, 60).value_or(0), 0.5f);
-  EXPECT_FALSE(pacer.Tick(0.508, 60));
+  EXPECT_EQ(pacer.Tick(0, 60), 1);
+  EXPECT_EQ(pacer.Tick(0.5, 60), FramePacer::kMostFrames);
+  EXPECT_EQ(pacer.Tick(0.508, 60), 0);
+  EXPECT_EQ(pacer.Tick(0.517, 60), 1);
 
   pacer.Pause();
-  EXPECT_FLOAT_EQ(pacer.Tick(100, 60).value_or(0), 1.0f / 60);
+  EXPECT_EQ(pacer.Tick(100, 60), 1);
 }
 
 TEST(LetterboxTest, PointsAndInsetsAllowForTheBars) {

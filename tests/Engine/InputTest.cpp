@@ -47,12 +47,16 @@ TEST_F(InputTest, TwoFingersWorkTwoWidgetsAtOnce) {
   EXPECT_EQ(right.trace.size(), 3U);
 }
 
-TEST_F(InputTest, ATapWithinOneFrameIsHeldForAFrameAndACancelledTouchIsNoClick) {
+TEST_F(InputTest, ATapWithinOneFrameIsHeldForAFrameWithoutOtherFingersAndACancelledTouchIsNoClick) {
   engine->input.Touch(TouchPhase::Down, 0, kLeft);
-  Release(kLeft);
+  engine->input.Touch(TouchPhase::Up, 0, kLeft);
+  Press(kRight, 1);
   EXPECT_THAT(left.trace, ElementsAre("down"));
+  EXPECT_THAT(right.trace, ElementsAre("down"));
   Step();
   EXPECT_THAT(left.trace, ElementsAre("down", "up", "click"));
+  Release(kRight, 1);
+  right.trace.clear();
 
   Press(kRight);
   engine->input.CancelAllTouches();

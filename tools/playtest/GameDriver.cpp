@@ -11,7 +11,6 @@
 namespace dizerod {
 namespace {
 
-constexpr int kFramesPerSecond = 60;
 constexpr float kPatienceSeconds = 20;
 
 // With one of everything that flies by caught, and every sad bee healed.
@@ -44,7 +43,7 @@ void GameDriver::Relaunch() {
   engine = std::make_unique<Engine>(settings.engine);
   engine->Resize(settings.outputSize);
   engine->device.safeInsets = settings.safeInsets;
-  stepper = settings.refreshRate == kFramesPerSecond ? nullptr : std::make_unique<FrameStepper>(*engine);
+  stepper = std::make_unique<FrameStepper>(*engine);
   refreshes = 0;
   BuildStartScene(settings.edition);
 }
@@ -55,15 +54,11 @@ int GameDriver::Refreshes(float seconds) const {
 
 void GameDriver::Step(int count) const {
   for (int i = 0; i < count; ++i) {
-    if (stepper) {
-      stepper->Refresh(++refreshes / static_cast<double>(settings.refreshRate));
-    } else {
-      engine->Step(1.0f / kFramesPerSecond);
-    }
+    stepper->Refresh(++refreshes / static_cast<double>(settings.refreshRate));
     // As the window and the page end.
     if (engine->device.failure) throw Error("{}", *engine->device.failure);
     if (!settings.sound) continue;
-    settings.sound->EndFrame(kFramesPerSecond);
+    settings.sound->EndFrame(settings.refreshRate);
     if (const std::string top = TopScreenName(); top != std::exchange(topScreen, top))
       settings.sound->Note("screen " + top);
   }

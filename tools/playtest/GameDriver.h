@@ -19,8 +19,8 @@ class GameDriver {
     Insets safeInsets;
     // Plays in real time through the sound card, when there is one.
     std::shared_ptr<SoundRecorder> sound;
-    // Of the display that it plays on: at 60 each refresh is one frame of the game, at any other rate it
-    // is stepped as the window and the page step it.
+    // Of the display that it plays on. It is stepped as the window and the page step it: at 60 each
+    // refresh is one frame of the game.
     int refreshRate = 60;
   };
 

@@ -4,12 +4,15 @@
 
 namespace dizerod {
 
-void Display::Compose(Node& root) {
+void Display::Compose(Node& root, bool isShown) {
   root.UpdateLayout();
-  canvas.DrawScene(root);
+  scene = &root;
+  isListCurrent = wasShown = isShown;
+  if (isShown) canvas.DrawScene(root);
 }
 
 Sprite Display::CaptureScreen() {
+  if (scene && !std::exchange(isListCurrent, true)) canvas.DrawScene(*scene);
   // A capture is only seen sharp for a moment, so a phone need not spend its full resolution on it.
   constexpr int kMaxWidth = 1280;
   return {renderer ? renderer->Capture(List(), kMaxWidth) : nullptr, List().screenSize};

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
+
 #include "Engine/Core/Service.h"
 #include "Engine/Graphics/Canvas.h"
 #include "Engine/Graphics/Sprite.h"
@@ -14,9 +17,15 @@ class Display : public Service<Display> {
   // Without a renderer, frames are still composed and captures are blank.
   explicit Display(Renderer* renderer) : renderer(renderer) {}
 
-  // Lays the scene out and builds its draw list.
-  void Compose(Node& root);
+  // At the beginning of each frame.
+  void BeginFrame() { refresh += std::exchange(wasShown, false) ? 1 : 0; }
+  // Lays the scene out and, for a frame that is shown, builds its draw list.
+  void Compose(Node& root, bool isShown = true);
   const DrawList& List() const { return canvas.List(); }
+  // The refresh of the display that shows this frame, counted from 1; several frames can share one. Work
+  // that is spread over frames counts refreshes, so that a display that shows one frame in two does not
+  // get twice as much of it in each.
+  std::uint64_t Refresh() const { return refresh; }
   bool IsDrawn() const { return renderer != nullptr; }
 
   // At the end of a frame, that frame.
@@ -26,6 +35,11 @@ class Display : public Service<Display> {
  private:
   Renderer* renderer;
   Canvas canvas;
+  std::uint64_t refresh = 0;
+  bool wasShown = true;
+  // Of the frame that was last composed, whose draw list is built only if it is shown or captured.
+  Node* scene = nullptr;
+  bool isListCurrent = false;
 };
 
 }  // namespace dizerod

@@ -7,10 +7,10 @@
 namespace dizerod {
 namespace {
 
-// In frames.
+// In frames: how early a frame may be stepped.
 constexpr double kTolerance = 0.2;
+// How far the game's speed may stray from the clock's.
 constexpr double kMaxPull = 0.005;
-constexpr double kHopelesslyLate = 0.9;
 
 // In refreshes: how far a call may stray from the beat and still be on it.
 constexpr double kJitter = 0.3;
@@ -62,39 +62,36 @@ std::optional<double> FramePacer::RefreshClock::Refreshes(double time) const {
   return interval > 0 ? WholeRefreshes(time, interval) : std::nullopt;
 }
 
-std::optional<float> FramePacer::Tick(double now, int frameRate) {
+int FramePacer::Tick(double now, int frameRate) {
   const double period = 1.0 / frameRate;
   if (!std::exchange(isRunning, true)) {
-    due = now;
-    lastShown = now - period;
-    steppedUntil = now - period;
+    owed = 1;
   } else {
     refreshes.Observe(now - lastCall);
+    owed += FramesSince(now, period);
   }
   lastCall = now;
 
-  const double lateness = (now - due) / period;
-  if (lateness < -kTolerance) return std::nullopt;
-  // No display runs at exactly its nominal rate. Unless the schedule is pulled along, the two drift
-  // apart until a refresh is skipped.
-  due += period * (1 + (lateness > kHopelesslyLate ? lateness : std::clamp(lateness, -kMaxPull, kMaxPull)));
-  return static_cast<float>(StepTo(now));
+  int frames = static_cast<int>(std::floor(owed + kTolerance));
+  owed -= frames;
+  if (frames > kMostFrames) {
+    frames = kMostFrames;
+    owed = 0;
+  }
+  due = now + std::max(1 - kTolerance - owed, 0.0) * period;
+  return frames;
 }
 
-// What is shown at even intervals must move in even steps, however the clock jitters. The steps are whole
-// refreshes, pulled gently towards the clock so that the game keeps its time.
-double FramePacer::StepTo(double now) {
-  const double elapsed = now - steppedUntil;
-  double step = elapsed;
-  const std::optional<double> count = refreshes.Refreshes(now - lastShown);
-  const double even = count.value_or(0) * refreshes.Interval();
-  // Without a beat, or far behind it, the clock is all there is.
-  if (count && std::abs(elapsed - even) <= kJitter * refreshes.Interval()) {
-    step = even + std::clamp(elapsed - even, -kMaxPull * even, kMaxPull * even);
-  }
-  lastShown = now;
-  steppedUntil += step;
-  return step;
+// What is shown at even intervals must move in even steps, however the clock jitters, so the time is
+// counted in whole refreshes of the display's beat. No display runs at exactly its nominal rate: one that
+// is a little off a whole number of frames steps that number at each refresh, and the game keeps its time
+// to within half a percent rather than stepping once twice and once not at all.
+double FramePacer::FramesSince(double now, double period) const {
+  const double elapsed = now - lastCall;
+  const std::optional<double> count = refreshes.Refreshes(elapsed);
+  const double frames = (count ? *count * refreshes.Interval() : elapsed) / period;
+  const double whole = std::round(frames);
+  return whole >= 1 && std::abs(frames - whole) <= kMaxPull * frames ? whole : frames;
 }
 
 }  // namespace dizerod

@@ -4,14 +4,17 @@
 
 namespace dizerod {
 
-// Picks, among the refreshes of any display, those that make up the target frame rate. Some motion is
-// per frame, so the game would otherwise run faster on a faster display. The host calls at every refresh
-// that it can, and the steps follow the time between the refreshes that were picked. Times are in
-// seconds.
+// Tells, at each refresh of any display, how many frames of the game the time since the last refresh
+// makes up. The game always moves in whole frames of the target rate, so that it plays the same on every
+// display: twice a refresh at 30 Hz, at some refreshes of a faster display not at all. The host calls at
+// every refresh that it can. Times are in seconds.
 class FramePacer {
  public:
-  // The time to step by, or nothing while the next frame is not due.
-  std::optional<float> Tick(double now, int frameRate);
+  // A longer wait slows the game down, so that a phone that cannot keep up does not fall further behind.
+  static constexpr int kMostFrames = 3;
+
+  // The frames to step by, none while the next one is not due.
+  int Tick(double now, int frameRate);
   double NextFrameTime() const { return due; }
   // The time until the next tick does not count.
   void Pause() { isRunning = false; }
@@ -35,14 +38,15 @@ class FramePacer {
     int misses = 0;
   };
 
-  double StepTo(double now);
+  // In frames, of the time since the last call.
+  double FramesSince(double now, double period) const;
 
   bool isRunning = false;
   double due = 0;
   double lastCall = 0;
-  double lastShown = 0;
-  // Up to when the game has been stepped.
-  double steppedUntil = 0;
+  // The frames that the time shown has made up and the game has not been stepped by yet. A little below
+  // zero when a frame was stepped slightly early.
+  double owed = 0;
   RefreshClock refreshes;
 };
 

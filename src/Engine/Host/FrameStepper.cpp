@@ -3,10 +3,14 @@
 namespace dizerod {
 
 bool FrameStepper::Refresh(double now) {
-  const std::optional<float> step = pacer.Tick(now, engine->device.targetFrameRate);
-  if (!step) return false;
-  engine->Step(*step);
-  return true;
+  const int frameRate = engine->device.targetFrameRate;
+  const int frames = pacer.Tick(now, frameRate);
+  wasBackKeyPressed = false;
+  for (int frame = 1; frame <= frames && !engine->device.failure; ++frame) {
+    engine->Step(1.0f / static_cast<float>(frameRate), frame == frames);
+    wasBackKeyPressed |= engine->input.WasBackKeyPressed();
+  }
+  return frames > 0;
 }
 
 }  // namespace dizerod

@@ -92,7 +92,7 @@ void Host::HonourRequests() {
   } else {
     SDL_EnableScreenSaver();
   }
-  if (engine.device.backKeyLeavesApp && engine.input.WasBackKeyPressed()) isClosed = true;
+  if (engine.device.backKeyLeavesApp && stepper.WasBackKeyPressed()) isClosed = true;
 }
 
 }  // namespace dizerod

@@ -1,5 +1,8 @@
 #include "Engine/Input/Input.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Device.h"
 #include "Engine/Graphics/Graphic.h"
@@ -72,14 +75,21 @@ void Input::HoldActionKey(bool isDown) {
 }
 
 void Input::DeliverTouches() {
-  while (!queue.empty()) {
-    const QueuedTouch touch = queue.front();
+  // Even the quickest tap lasts a frame, or a widget that is only polled would miss it. What the finger
+  // does after it waits with it; the other fingers go on.
+  std::vector<int> waiting;
+  for (size_t next = 0; next < queue.size();) {
+    const QueuedTouch touch = queue[next];
     const auto press = presses.find(touch.finger);
     const bool isHeld = press != presses.end();
     const bool isEnding = touch.phase == TouchPhase::Up || touch.phase == TouchPhase::Cancel;
-    // Even the quickest tap lasts a frame, or a widget that is only polled would miss it.
-    if (isHeld && isEnding && press->second.startFrame == Clock::Current().Frame()) return;
-    queue.pop_front();
+    if (std::find(waiting.begin(), waiting.end(), touch.finger) != waiting.end() ||
+        (isHeld && isEnding && press->second.startFrame == Clock::Current().Frame())) {
+      waiting.push_back(touch.finger);
+      ++next;
+      continue;
+    }
+    queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(next));
 
     if (touch.phase == TouchPhase::Down) {
       if (isHeld) End(touch.finger, true);

@@ -1,6 +1,6 @@
 #include "Game/Layouts/Kit.h"
 
-#include "Engine/Core/Clock.h"
+#include "Engine/Graphics/Display.h"
 #include "Game/UI/Behaviours/ScreenEventBehaviours.h"
 #include "Game/UI/General/ButtonJobs.h"
 #include "Game/UI/General/Gradient.h"
@@ -21,16 +21,16 @@ Placement Sized(Placement placement, Vec2 fallback) {
   return placement;
 }
 
-// Draws its node from the frame after the one that made it, and until then only takes touches. So the
-// frame that builds a screen does not also paint its largest picture.
+// Draws its node from the refresh after the one that made it, and until then only takes touches. So the
+// refresh that builds a screen does not also paint its largest picture.
 class DrawnFromTheNextFrame : public Script {
  protected:
   void OnCreate() override {
-    made = Clock::Current().Frame();
+    made = Display::Current().Refresh();
     GetNode().alpha = 0;
   }
   void OnUpdate() override {
-    if (Clock::Current().Frame() == made) return;
+    if (Display::Current().Refresh() == made) return;
     GetNode().alpha = 1;
     SetEnabled(false);
   }

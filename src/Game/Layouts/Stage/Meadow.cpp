@@ -1,7 +1,9 @@
 #include <array>
+#include <cstdint>
 
 #include "Engine/Core/Device.h"
 #include "Engine/Graphics/Canvas.h"
+#include "Engine/Graphics/Display.h"
 #include "Game/Gameplay/Field/GameWind.h"
 #include "Game/Gameplay/Field/Parallax.h"
 #include "Game/Gameplay/GameplaySimulation.h"
@@ -85,7 +87,8 @@ void AddSky(Node& camera, ParallaxColorMod& colorMod) {
 }
 
 // Painting every layer in the stage's first frame would make that frame last twice as long as it may. They
-// come in over the first frames instead, a few large pictures in each, while the curtain hides the stage.
+// come in over the first refreshes instead, a few large pictures in each, while the curtain hides the
+// stage.
 class LayersInTurn : public Script {
  public:
   void Add(Node& layer, const Sprite& sprite) {
@@ -95,8 +98,11 @@ class LayersInTurn : public Script {
 
  protected:
   void OnUpdate() override {
-    constexpr int kLargeAFrame = 2;
-    for (int large = 0; next < layers.size() && large < kLargeAFrame; ++next) {
+    constexpr int kLargeARefresh = 2;
+    const std::uint64_t now = Display::Current().Refresh();
+    if (now == refresh) return;
+    refresh = now;
+    for (int large = 0; next < layers.size() && large < kLargeARefresh; ++next) {
       layers[next].node->SetActive(true);
       large += layers[next].isLarge ? 1 : 0;
     }
@@ -111,6 +117,7 @@ class LayersInTurn : public Script {
 
   std::vector<Layer> layers;
   size_t next = 0;
+  std::uint64_t refresh = 0;
 };
 
 ParallaxLayer& AddTiles(Node& node, const Sprite& sprite, float speed) {
