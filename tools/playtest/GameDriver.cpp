@@ -70,7 +70,8 @@ void GameDriver::Wait(float seconds) const {
 
 void GameDriver::WaitUntil(const std::function<bool()>& condition, const std::string& what) const {
   for (int refresh = 0; !condition(); ++refresh) {
-    if (refresh == Refreshes(kPatienceSeconds)) throw Error("gave up waiting for {}, on {}", what, TopScreenName());
+    if (refresh == Refreshes(kPatienceSeconds))
+      throw Error("gave up waiting for {}, on {}", what, TopScreenName());
     Step();
   }
 }
@@ -149,7 +150,8 @@ void GameDriver::Fly(Autopilot::Style style, float seconds) {
   const Ref<GameplaySimulation> simulation = Screens().GetTopScreen<GameplayScreen>()->simulation;
   WaitUntil([&simulation] { return simulation->IsRunning(); }, "the stage to start");
   Autopilot autopilot(*simulation, random.Range(0, 1 << 30), style);
-  for (int refresh = 0; refresh < Refreshes(seconds) && simulation.IsAlive() && simulation->IsRunning(); ++refresh) {
+  for (int refresh = 0; refresh < Refreshes(seconds) && simulation.IsAlive() && simulation->IsRunning();
+       ++refresh) {
     autopilot.Step();
     Step();
   }

@@ -190,5 +190,46 @@ TEST_F(ScreenLayoutTest, EveryFrameThatTheCurtainLetsThroughShowsTheBackdrop) {
   }
 }
 
+// What is spread over the first frames of a screen comes in per refresh of the display, so that a slow
+// one never gets twice as much of it in one: the map's backdrop from the second refresh that shows the
+// map, and the meadow's layers over as many refreshes at 20 Hz as at 60.
+TEST_F(ScreenLayoutTest, WhatComesInOverFramesKeepsItsPacePerRefresh) {
+  const auto comingIn = [this](int hertz) {
+    game.reset();
+    game.emplace(
+        GameDriver::Settings{.engine = {.storage = storage, .audioDevice = sounds}, .refreshRate = hertz});
+    Progress().OnboardingCache().SetEnabled(false);
+    game->Tap("JOGAR");
+    const std::shared_ptr<const Texture> backdrop = Sprite("scenes/map").Region().texture;
+    std::string map;
+    for (int refresh = 0; refresh < 60 && map.size() < 2; ++refresh, game->Step()) {
+      if (Screens().GetTopScreen()->GetNode().name != "SelectStageScreen") continue;
+      const auto& batches = Display::Current().List().batches;
+      map += std::any_of(batches.begin(), batches.end(),
+                         [&backdrop](const DrawList::Batch& batch) { return batch.texture == backdrop; })
+                 ? 'B'
+                 : '-';
+    }
+    EXPECT_EQ(map, "-B");
+
+    for (const std::string& target : Strings{"stage1", "Fácil", "option3", "option3", "talkContinueButton"})
+      game->Tap(target);
+    game->Tap("continueButton");
+    std::vector<int> meadow;
+    for (int refresh = 0; refresh < 60 && (meadow.empty() || meadow.back() < 13); ++refresh, game->Step()) {
+      const Node* layers = Scene::Current().Root().Find("meadow");
+      const int active = layers ? static_cast<int>(std::count_if(
+                                      layers->Children().begin(), layers->Children().end(),
+                                      [](const auto& layer) { return layer->IsActiveInHierarchy(); }))
+                                : 0;
+      if (active > 0) meadow.push_back(active);
+    }
+    return meadow;
+  };
+  const std::vector<int> at60 = comingIn(60);
+  EXPECT_GT(at60.size(), 3);
+  EXPECT_EQ(comingIn(20), at60);
+}
+
 }  // namespace
 }  // namespace dizerod
