@@ -68,9 +68,11 @@ double CpuSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// One whole frame of the engine: touch, physics, simulation, animation, layout and the draw list.
-// Read the "Time" column; "CPU" and the allocations also include the frozen frames in between.
+// One whole frame of the engine: touch, physics, simulation, animation, layout and, when it is shown, the
+// draw list. A display of 30 Hz shows one frame in two. Read the "Time" column; "CPU" and the allocations
+// also include the frozen frames in between.
 void StageFrame(benchmark::State& state) {
+  const bool isShown = state.range(1) != 0;
   Engine engine;
   RegisterStageLayouts();
   auto& simulation = Template<GameplaySimulation>{}.Instantiate(engine.scene.Root());
@@ -83,7 +85,7 @@ void StageFrame(benchmark::State& state) {
     double seconds = 0;
     for (const float before = simulation.TotalTime(); simulation.TotalTime() == before;) {
       const double start = CpuSeconds();
-      engine.Step(1.0f / 60);
+      engine.Step(1.0f / 60, isShown);
       seconds = CpuSeconds() - start;
     }
     return seconds;
@@ -105,10 +107,13 @@ void StageFrame(benchmark::State& state) {
 }
 
 BENCHMARK(StageFrame)
-    ->Arg(60)
-    ->Arg(250)
-    ->Arg(500)
-    ->Arg(1000)
+    ->ArgNames({"projectiles", "shown"})
+    ->Args({60, 1})
+    ->Args({250, 1})
+    ->Args({500, 1})
+    ->Args({1000, 1})
+    ->Args({60, 0})
+    ->Args({1000, 0})
     ->Iterations(kMeasuredFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
