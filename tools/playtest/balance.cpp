@@ -297,12 +297,16 @@ float EnergyAMinute(const std::string& jetpack, bool isFlying) {
   const Ref<GameplaySimulation> simulation = Start(driver, trial);
   Autopilot autopilot(*simulation, 1, Autopilot::Style::FlatOut);
   float before = 0;
-  for (int refresh = 0; refresh < kUnderWay + kMeasured; ++refresh) {
-    if (refresh == kUnderWay) before = simulation->Bee().Energy();
+  // Counted in frames of the game, of which a refresh of a slower display makes up several.
+  const int underWay = kUnderWay * refreshRate / 60;
+  const int measured = kMeasured * refreshRate / 60;
+  for (int refresh = 0; refresh < underWay + measured; ++refresh) {
+    if (refresh == underWay) before = simulation->Bee().Energy();
     if (isFlying) autopilot.Step();
     driver.Step();
   }
-  return (before - simulation->Bee().Energy()) * 60 * static_cast<float>(refreshRate) / kMeasured;
+  return (before - simulation->Bee().Energy()) * (60.0f * static_cast<float>(refreshRate)) /
+         static_cast<float>(measured);
 }
 
 // Flat out, with any jetpack or none, must tire her at least as much as hovering.
