@@ -53,6 +53,7 @@ class Autopilot {
   Style style;
   std::deque<Sight> sights;
   Vec2 wobble;
+  std::optional<float> lastStep;
   bool isSteering = false;
   bool isShooting = false;
 };
