@@ -15,7 +15,6 @@ namespace dizerod {
 namespace {
 
 constexpr float kReactionSeconds = 0.25f;
-constexpr float kFramesPerSecond = 60;
 constexpr float kAssumedSpeed = 760;
 constexpr int kStickFinger = 1;
 constexpr int kShootFinger = 2;
@@ -36,10 +35,8 @@ void Autopilot::Step() {
   Look();
   const std::vector<Thing> things = Believed();
   // Her thumb drifts frame by frame, however often she looks.
-  const float since = simulation->TotalTime() - lastStep.value_or(simulation->TotalTime());
-  const long frames = std::max(std::lround(since * kFramesPerSecond), 1L);
-  lastStep = simulation->TotalTime();
-  for (long frame = 0; frame < frames; ++frame)
+  owedFrames += framesARefresh;
+  for (; owedFrames >= 1; --owedFrames)
     wobble = wobble * 0.96f + Vec2{random.Range(-9.0f, 9.0f), random.Range(-9.0f, 9.0f)};
   Steer(ChooseSteering(things, ChooseTarget(things) + wobble));
   Shoot(style == Style::Play && HasTargetAhead(things));

@@ -15,10 +15,12 @@ class Autopilot {
   // HoldFire never steers, and keeps the shoot button down. FlatOut flies right as fast as she can.
   enum class Style { Play, AvoidEverything, HoldFire, FlatOut };
 
-  Autopilot(GameplaySimulation& simulation, std::uint64_t seed, Style style = Style::Play)
-      : simulation(&simulation), random(seed), style(style) {}
+  // `framesARefresh`: the frames of the game that each refresh makes up, 2 at 30 Hz.
+  Autopilot(GameplaySimulation& simulation, std::uint64_t seed, Style style = Style::Play,
+            float framesARefresh = 1)
+      : simulation(&simulation), random(seed), style(style), framesARefresh(framesARefresh) {}
 
-  // Before each frame.
+  // Before each refresh.
   void Step();
   void LiftFingers();
 
@@ -53,7 +55,8 @@ class Autopilot {
   Style style;
   std::deque<Sight> sights;
   Vec2 wobble;
-  std::optional<float> lastStep;
+  float framesARefresh;
+  float owedFrames = 0;
   bool isSteering = false;
   bool isShooting = false;
 };
