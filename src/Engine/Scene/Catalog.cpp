@@ -45,7 +45,9 @@ AssetHandle Catalog::InstantiateAsync(const std::string& address, Node& parent) 
       Guarded([&] { load.instance = Instantiate(load.address, *parent); });
       load.status = handle.Result() ? AssetHandle::Status::Succeeded : AssetHandle::Status::Failed;
     } else {
-      Log::Warning(fmt::format("'{}' was not made: its parent was destroyed", load.address));
+      // Everything goes when the engine ends: only a parent that went before its time is worth a word.
+      if (!Scene::Current().Root().IsDestroyed())
+        Log::Warning(fmt::format("'{}' was not made: its parent was destroyed", load.address));
       load.status = AssetHandle::Status::Canceled;
     }
     for (const auto& callback : std::exchange(load.callbacks, {})) callback(handle);
