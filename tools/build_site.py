@@ -1,21 +1,33 @@
 #!/usr/bin/python3
-"""Gathers the page and the WebAssembly build into BUILD_FOLDER/site, a static site.
+"""Gathers the page and the WebAssembly build into GAME_FOLDER/site, a static site.
 
-usage: build_site.py PAGE_FOLDER BUILD_FOLDER
+usage: build_site.py PAGE_FOLDER BUILD_FOLDER [GAME_FOLDER]
+
+GAME_FOLDER holds dizerod.js, .wasm and .data, and is BUILD_FOLDER unless given.
 """
 
 import base64
+import gzip
 import hashlib
 import io
+import json
 import shutil
+import struct
 import sys
 from pathlib import Path
 from string import Template
 
 from PIL import Image
 
+try:
+    import brotli
+except ImportError:
+    brotli = None
+
 # The page counts these off on its loading bar.
 DOWNLOADS = ["dizerod.wasm", "dizerod.data"]
+# What the title does not need, fetched while it plays (see pack_later).
+LATER = "later.data"
 # What the page shows before the game is there.
 PAGE_ASSETS = {
     "icon.png": "art/icon/app.png",
@@ -24,8 +36,13 @@ PAGE_ASSETS = {
     "zunira.png": "art/portraits/zunira.png",
     "Quicksand-Bold.ttf": "fonts/Quicksand-Bold.ttf",
 }
+# Those that the game has too, from the page, which has downloaded them already (see cmake/Site.cmake).
+SHARED = ["logo.png", "hexagons.png", "zunira.png", "Quicksand-Bold.ttf"]
 # Asked for by these names, by the browser and by a phone's home screen. The rest is in a folder of its own.
 TOP = ["index.html", "manifest.json", "icon.png"]
+# A smaller file is sent as it is, and so is one that compressing does not make a twentieth smaller.
+SMALLEST_TO_COMPRESS = 1024
+LEAST_SAVING = 1 / 20
 
 
 def inline_icon(path):
@@ -35,20 +52,57 @@ def inline_icon(path):
     return "data:image/png;base64," + base64.b64encode(png.getvalue()).decode()
 
 
-def gather(page, build, folder):
+def pack_later(assets, target):
+    """The files listed in coming.txt, in its order: the length of a JSON list of [path, size], the
+    list, then each file's bytes. The page writes each file as soon as its bytes are in."""
+    paths = (assets / "coming.txt").read_text().split()
+    files = [(assets / path).read_bytes() for path in paths]
+    index = json.dumps([[path, len(data)] for path, data in zip(paths, files)]).encode()
+    target.write_bytes(struct.pack("<I", len(index)) + index + b"".join(files))
+
+
+def gather(page, build, game, folder):
     shutil.copytree(page, folder)
     for name in ["dizerod.js", *DOWNLOADS]:
-        shutil.copyfile(build / name, folder / name)
+        shutil.copyfile(game / name, folder / name)
     for name, asset in PAGE_ASSETS.items():
         shutil.copyfile(build / "assets" / asset, folder / name)
+    pack_later(build / "assets", folder / LATER)
 
 
-def main(page, build):
-    site = build / "site"
+def brotli_of(data, cache, used):
+    """Compressing the game this hard takes seconds, so each result is kept for the next build."""
+    kept = cache / (hashlib.sha256(data).hexdigest() + ".br")
+    used.add(kept)
+    if not kept.exists():
+        cache.mkdir(exist_ok=True)
+        kept.write_bytes(brotli.compress(data, quality=11))
+    return kept.read_bytes()
+
+
+def compress(site, cache):
+    """Beside each file, a copy for each encoding that a browser may take instead."""
+    used = set()
+    for path in sorted(site.rglob("*")):
+        if not path.is_file() or path.stat().st_size < SMALLEST_TO_COMPRESS:
+            continue
+        data = path.read_bytes()
+        copies = {".gz": gzip.compress(data, compresslevel=9, mtime=0)}
+        if brotli:
+            copies[".br"] = brotli_of(data, cache, used)
+        for suffix, copy in copies.items():
+            if len(copy) <= len(data) * (1 - LEAST_SAVING):
+                path.with_name(path.name + suffix).write_bytes(copy)
+    for kept in set(cache.glob("*.br")) - used:
+        kept.unlink()
+
+
+def main(page, build, game):
+    site = game / "site"
     # Else the folders of earlier builds pile up.
     shutil.rmtree(site, ignore_errors=True)
     files = site / "files"
-    gather(page, build, files)
+    gather(page, build, game, files)
     for name in TOP:
         (files / name).rename(site / name)
 
@@ -57,9 +111,17 @@ def main(page, build):
     download_bytes = sum((files / name).stat().st_size for name in DOWNLOADS)
     files.rename(site / version)
     index = site / "index.html"
-    fields = {"build": version, "download_bytes": download_bytes, "favicon": inline_icon(site / "icon.png")}
+    shared = json.dumps({name: PAGE_ASSETS[name] for name in SHARED})
+    fields = {
+        "build": version,
+        "download_bytes": download_bytes,
+        "favicon": inline_icon(site / "icon.png"),
+        "shared": shared,
+    }
     index.write_text(Template(index.read_text()).substitute(fields))
+    compress(site, game / "compressed")
 
 
 if __name__ == "__main__":
-    main(Path(sys.argv[1]), Path(sys.argv[2]))
+    page_folder, build_folder = Path(sys.argv[1]), Path(sys.argv[2])
+    main(page_folder, build_folder, Path(sys.argv[3]) if len(sys.argv) > 3 else build_folder)

@@ -11,8 +11,12 @@ const messages = {
 const root = document.documentElement;
 const canvas = find('#canvas');
 const build = find('script[data-bytes]').dataset;
+// The page's own files that the game has too, by the path that the game knows them by.
+const shared = JSON.parse(build.shared);
 
 let audioContext;
+// The game's files, once it runs.
+let fileSystem;
 let wakeLock;
 let isAskingForWakeLock = false;
 let wantsWakeLock = false;
@@ -39,6 +43,10 @@ const page = {
     if (root.dataset.state === 'loading') {
       root.dataset.state = 'playing';
       measure();
+      bringTheRestPatiently(fileSystem).catch((error) => {
+        console.error(error);
+        fail(messages.download);
+      });
     }
     if (wantsWakeLock === Boolean(neverSleep)) return;
     wantsWakeLock = Boolean(neverSleep);
@@ -190,17 +198,95 @@ function canRunGame() {
 
 let downloadedBytes = 0;
 
-async function download(file) {
-  const response = await fetch(new URL(file, import.meta.url));
-  if (!response.ok) throw new Error(`${file}: status ${response.status}`);
-  const reader = response.body.getReader();
-  const chunks = [];
+// Counts what arrives of the body of `response` on the loading bar, from a copy of it.
+async function count(response) {
+  const reader = response.clone().body.getReader();
   for (let read = await reader.read(); !read.done; read = await reader.read()) {
-    chunks.push(read.value);
     downloadedBytes += read.value.length;
     find('#bar').style.setProperty('--progress', Math.min(downloadedBytes / build.bytes, 1));
   }
-  return new Blob(chunks).arrayBuffer();
+}
+
+async function fetchOwn(file) {
+  const response = await fetch(new URL(file, import.meta.url));
+  if (!response.ok) throw new Error(`${file}: status ${response.status}`);
+  return response;
+}
+
+async function download(file) {
+  const response = await fetchOwn(file);
+  await count(response);
+  return response.arrayBuffer();
+}
+
+// Compiled as it arrives, which also lets the browser keep the compiled code for the next visit. It
+// can only do that with a file sent as WebAssembly.
+async function compile(file) {
+  const response = await fetchOwn(file);
+  const counted = count(response);
+  const isWebAssembly = response.headers.get('Content-Type')?.startsWith('application/wasm');
+  const game = await (isWebAssembly
+    ? WebAssembly.compileStreaming(response)
+    : WebAssembly.compile(await response.arrayBuffer()));
+  await counted;
+  return game;
+}
+
+// Where the game reads its assets.
+function write(path, data) {
+  fileSystem.createPath('/', `assets/${path}`.replace(/\/[^/]*$/, ''), true, true);
+  fileSystem.writeFile(`/assets/${path}`, data);
+}
+
+// Reads a stream in pieces of the sizes asked for.
+class Pieces {
+  #chunks = [];
+  #length = 0;
+
+  constructor(stream) {
+    this.reader = stream.getReader();
+  }
+
+  async take(size) {
+    while (this.#length < size) {
+      const { done, value } = await this.reader.read();
+      if (done) throw new Error('A file of the game was cut short');
+      this.#chunks.push(value);
+      this.#length += value.length;
+    }
+    const piece = new Uint8Array(size);
+    for (let filled = 0; filled < size; ) {
+      const chunk = this.#chunks[0];
+      const length = Math.min(size - filled, chunk.length);
+      piece.set(chunk.subarray(0, length), filled);
+      filled += length;
+      if (length === chunk.length) this.#chunks.shift();
+      else this.#chunks[0] = chunk.subarray(length);
+    }
+    this.#length -= size;
+    return piece;
+  }
+}
+
+// What the title does not need comes while it plays, each file written where the game looks for it as
+// soon as it is in; a screen that needs one waits for all (tools/build_site.py packs them).
+async function bringTheRest(fileSystem) {
+  const pieces = new Pieces((await fetchOwn('later.data')).body);
+  const indexLength = new DataView((await pieces.take(4)).buffer).getUint32(0, true);
+  const index = JSON.parse(new TextDecoder().decode(await pieces.take(indexLength)));
+  for (const [path, size] of index) write(path, await pieces.take(size));
+}
+
+// A phone's network comes and goes.
+async function bringTheRestPatiently(fileSystem, attempts = 3) {
+  for (let attempt = 1; ; attempt++) {
+    try {
+      return await bringTheRest(fileSystem);
+    } catch (error) {
+      if (attempt === attempts) throw error;
+      await new Promise((wake) => setTimeout(wake, 3000 * attempt));
+    }
+  }
 }
 
 // At the rate of the game's sounds, which leaves resampling to the browser.
@@ -215,10 +301,12 @@ function openAudioContext() {
 async function start() {
   if (!canRunGame()) return fail(messages.browser);
 
-  const [runtime, wasmBinary, assets] = await Promise.all([
+  const [runtime, game, assets, ...copies] = await Promise.all([
     import('./dizerod.js'),
-    download('dizerod.wasm'),
+    compile('dizerod.wasm'),
     download('dizerod.data'),
+    // The page has downloaded these already.
+    ...Object.keys(shared).map((file) => fetchOwn(file).then((response) => response.arrayBuffer())),
   ]).catch((error) => {
     fail(messages.download);
     throw error;
@@ -228,8 +316,17 @@ async function start() {
   await runtime.default({
     page,
     canvas,
-    wasmBinary,
+    instantiateWasm(imports, receive) {
+      WebAssembly.instantiate(game, imports).then((instance) => receive(instance, game), page.onFailure);
+      return {};
+    },
     getPreloadedPackage: () => assets,
+    preRun: [
+      ({ FS }) => {
+        fileSystem = FS;
+        Object.values(shared).forEach((path, at) => write(path, new Uint8Array(copies[at])));
+      },
+    ],
     SDL2: { audioContext },
     onAbort: page.onFailure,
     printErr: (line) => (line.startsWith('warning') ? console.warn(line) : console.error(line)),

@@ -53,7 +53,7 @@ export async function withPhone(play, { pixelRatio = 1, probed = false } = {}) {
 }
 
 // Points are the game's own: [x, y] in logical pixels from the middle of the screen, y up.
-class Phone {
+export class Phone {
   messages = [];
   requests = [];
   #errors = [];

@@ -9,7 +9,9 @@
 namespace dizerod {
 
 AudioClip::AudioClip(std::string name) : name(std::move(name)) {
-  if (!AssetFiles::Exists("audio/" + this->name + ".ogg")) throw Error("Missing asset {}", Path());
+  const std::string file = "audio/" + this->name + ".ogg";
+  if (!AssetFiles::Exists(file) && !AssetFiles::IsComing(file)) throw Error("Missing asset {}", Path());
+  AssetFiles::Need(file);
 }
 
 std::string AudioClip::Path() const {

@@ -132,8 +132,8 @@ void MixerDevice::Update() {
     voice = Follow(voice->first, voice->second) ? std::next(voice) : voices.erase(voice);
   }
   ChooseStream();
-  // One a frame, so that neither the start nor a sound's first use has to wait.
-  if (!toPreload.empty()) {
+  // One a frame, so that neither the start nor a sound's first use has to wait; on the web, once it is in.
+  if (!toPreload.empty() && AssetFiles::ExistsAtPath(toPreload.back())) {
     Load(toPreload.back());
     toPreload.pop_back();
   }
@@ -208,7 +208,8 @@ void MixerDevice::Stop(Voice voice) {
 }
 
 bool MixerDevice::Follow(Voice voice, Playback& playback) {
-  if (state != State::Open) return playback.loop;
+  // On the web a theme may come after it was started: it is heard once it is in.
+  if (state != State::Open || !AssetFiles::ExistsAtPath(playback.path)) return playback.loop;
   const Sound& sound = Load(playback.path);
   if (sound.stream) return FollowStream(voice, playback, sound);
   return sound.chunk ? FollowChunk(voice, playback, sound) : playback.loop;
@@ -248,7 +249,7 @@ void MixerDevice::ChooseStream() {
   if (state != State::Open) return;
   Mixing::Wanted wanted;
   for (const auto& [voice, playback] : voices) {
-    if (playback.volume <= 0) continue;
+    if (playback.volume <= 0 || !AssetFiles::ExistsAtPath(playback.path)) continue;
     const Sound& sound = Load(playback.path);
     if (!sound.stream) continue;
     wanted = {

@@ -83,6 +83,7 @@ Sprite::Sprite(std::string_view name) {
   const auto found = sprites.find(name);
   if (found == sprites.end()) throw Error("There is no sprite '{}'", name);
   data = found->second;
+  AssetFiles::Need(fmt::format("art/{}.png", name));
 }
 
 Sprite::Sprite(std::shared_ptr<const Texture> texture, Vec2 size) : data(std::make_shared<Data>()) {
@@ -119,8 +120,10 @@ SpriteLibrary::SpriteLibrary() {
   }
 }
 
+// Not a Sprite, which would mean that the picture is needed now.
 void SpriteLibrary::DecodeSoon(std::string_view name) {
-  std::string path = PathOf(Sprite(name).Name());
+  if (sprites.find(name) == sprites.end()) throw Error("There is no sprite '{}'", name);
+  std::string path = PathOf(name);
   if (decoded.contains(path) || std::find(toDecode.begin(), toDecode.end(), path) != toDecode.end()) return;
   toDecode.push_back(std::move(path));
   lastAsked = lastFrame;
@@ -129,7 +132,7 @@ void SpriteLibrary::DecodeSoon(std::string_view name) {
 void SpriteLibrary::DecodeAhead(std::uint64_t frame) {
   lastFrame = frame;
   std::erase_if(decoded, [frame](const auto& entry) { return frame - entry.second.frame > kDecodedFrames; });
-  if (toDecode.empty() || frame - lastAsked < kQuietFrames) return;
+  if (toDecode.empty() || frame - lastAsked < kQuietFrames || !AssetFiles::ExistsAtPath(toDecode.front())) return;
   std::string path = std::move(toDecode.front());
   toDecode.pop_front();
   decoded[path] = {Decode(path), frame};

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Storage/AssetFiles.h"
 #include "Engine/Tasks/Scheduler.h"
 
 namespace dizerod {
@@ -39,20 +40,34 @@ Node& Catalog::Instantiate(const std::string& address, Node& parent) const {
 AssetHandle Catalog::InstantiateAsync(const std::string& address, Node& parent) const {
   AssetHandle handle;
   handle.load = std::make_shared<AssetHandle::Load>(AssetHandle::Load{.address = address});
-  Scheduler::Current().Post([this, handle, parent = Ref(parent)] {
-    AssetHandle::Load& load = *handle.load;
-    if (parent.IsAlive()) {
-      Guarded([&] { load.instance = Instantiate(load.address, *parent); });
-      load.status = handle.Result() ? AssetHandle::Status::Succeeded : AssetHandle::Status::Failed;
-    } else {
-      // Everything goes when the engine ends: only a parent that went before its time is worth a word.
-      if (!Scene::Current().Root().IsDestroyed())
-        Log::Warning(fmt::format("'{}' was not made: its parent was destroyed", load.address));
-      load.status = AssetHandle::Status::Canceled;
-    }
-    for (const auto& callback : std::exchange(load.callbacks, {})) callback(handle);
-  });
+  Scheduler::Current().Post([this, handle, parent = Ref(parent)] { Load(handle, parent); });
   return handle;
+}
+
+// An instance that needed a file which had not arrived is let go, and built again once every file has:
+// until then its load goes on, and a screen waits in the wings instead of showing without its pictures.
+void Catalog::Load(const AssetHandle& handle, const Ref<Node>& parent) const {
+  AssetHandle::Load& load = *handle.load;
+  if (parent.IsAlive()) {
+    const std::uint64_t missed = AssetFiles::MissedCount();
+    Guarded([&] { load.instance = Instantiate(load.address, *parent); });
+    if (AssetFiles::MissedCount() != missed) {
+      if (Node* instance = handle.Result()) instance->Destroy();
+      Scheduler::Current().Poll(FramePoint::Beginning, [this, handle, parent] {
+        if (!AssetFiles::HaveAllArrived()) return true;
+        Load(handle, parent);
+        return false;
+      });
+      return;
+    }
+    load.status = handle.Result() ? AssetHandle::Status::Succeeded : AssetHandle::Status::Failed;
+  } else {
+    // Everything goes when the engine ends: only a parent that went before its time is worth a word.
+    if (!Scene::Current().Root().IsDestroyed())
+      Log::Warning(fmt::format("'{}' was not made: its parent was destroyed", load.address));
+    load.status = AssetHandle::Status::Canceled;
+  }
+  for (const auto& callback : std::exchange(load.callbacks, {})) callback(handle);
 }
 
 }  // namespace dizerod

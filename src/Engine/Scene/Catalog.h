@@ -61,6 +61,8 @@ class Catalog : public Service<Catalog> {
   AssetHandle InstantiateAsync(const std::string& address, Node& parent) const;
 
  private:
+  void Load(const AssetHandle& handle, const Ref<Node>& parent) const;
+
   std::map<std::string, Builder> builders;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -10,6 +11,26 @@
 #include "Engine/Core/Error.h"
 
 namespace dizerod::AssetFiles {
+namespace {
+
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream words(text);
+  return {std::istream_iterator<std::string>(words), {}};
+}
+
+struct Arrivals {
+  std::vector<std::string> coming;
+  // How many of them, from the first, are there.
+  size_t arrived = 0;
+  std::uint64_t missed = 0;
+};
+
+Arrivals& State() {
+  static Arrivals state{.coming = Exists("coming.txt") ? Words(Read("coming.txt")) : std::vector<std::string>{}};
+  return state;
+}
+
+}  // namespace
 
 std::string PathOf(std::string_view relativePath) {
   static const std::string folder = [] {
@@ -20,7 +41,11 @@ std::string PathOf(std::string_view relativePath) {
 }
 
 bool Exists(std::string_view relativePath) {
-  return access(PathOf(relativePath).c_str(), R_OK) == 0;
+  return ExistsAtPath(PathOf(relativePath));
+}
+
+bool ExistsAtPath(const std::string& path) {
+  return access(path.c_str(), R_OK) == 0;
 }
 
 std::string Read(std::string_view relativePath) {
@@ -32,14 +57,36 @@ std::string Read(std::string_view relativePath) {
 }
 
 std::vector<std::string> List() {
-  std::istringstream list(Read("files.txt"));
-  return {std::istream_iterator<std::string>(list), {}};
+  return Words(Read("files.txt"));
 }
 
 void CheckAll() {
   for (const std::string& file : List()) {
-    if (!Exists(file)) throw Error("Missing asset {}", PathOf(file));
+    if (!Exists(file) && !IsComing(file)) throw Error("Missing asset {}", PathOf(file));
   }
+}
+
+bool IsComing(std::string_view relativePath) {
+  const std::vector<std::string>& coming = State().coming;
+  return std::find(coming.begin(), coming.end(), relativePath) != coming.end() && !Exists(relativePath);
+}
+
+bool HaveAllArrived() {
+  Arrivals& state = State();
+  while (state.arrived < state.coming.size() && Exists(state.coming[state.arrived])) ++state.arrived;
+  return state.arrived == state.coming.size();
+}
+
+void Need(std::string_view relativePath) {
+  if (!HaveAllArrived() && !Exists(relativePath)) ++State().missed;
+}
+
+std::uint64_t MissedCount() {
+  return State().missed;
+}
+
+void SetComing(std::vector<std::string> relativePaths) {
+  State() = {.coming = std::move(relativePaths), .missed = State().missed};
 }
 
 }  // namespace dizerod::AssetFiles

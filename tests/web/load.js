@@ -1,0 +1,165 @@
+// A new player's first visit, from an empty cache through a phone's network: prints the seconds to the
+// title's first frame, to the first tap that the title takes and to the stage map, with the bytes that
+// came before each, and then the title of a second visit with what the first left in the cache. Fails
+// when the title comes later than a profile allows.
+//
+// usage: node load.js [PROFILE...] [--address URL]
+// The profiles are those below, all by default. Without --address it serves the probed game's site
+// as `make serve` does.
+
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { createInterface } from 'node:readline';
+import { chromium } from 'playwright-core';
+import { Phone } from './phone.js';
+import { Player } from './player.js';
+
+// What DevTools offers under these names; the first frame of the title must come within `limit`.
+const profiles = {
+  '4g': { title: '4G', kbits: 9000, latency: 170, limit: 4 },
+  'slow-3g': { title: 'Slow 3G', kbits: 400, latency: 400, limit: 60 },
+};
+const phone = {
+  viewport: { width: 915, height: 412 },
+  deviceScaleFactor: 2,
+  isMobile: true,
+  hasTouch: true,
+  userAgent:
+    'Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+    'Chrome/120.0.0.0 Mobile Safari/537.36',
+};
+const site = new URL('../../build/web/probed/site', import.meta.url).pathname;
+const server = new URL('../../tools/serve.py', import.meta.url).pathname;
+
+function options() {
+  const words = process.argv.slice(2);
+  const at = words.indexOf('--address');
+  const address = at >= 0 ? words.splice(at, 2)[1] : undefined;
+  const names = words.length ? words : Object.keys(profiles);
+  for (const name of names) if (!profiles[name]) throw new Error(`There is no profile '${name}'`);
+  return { address, names };
+}
+
+async function serveSite() {
+  const child = spawn(server, [site, '127.0.0.1', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const [line] = await once(createInterface({ input: child.stdout }), 'line');
+  return { child, address: `http://127.0.0.1:${line.split(' ').at(-1)}/` };
+}
+
+// Calls `reached('title')` in the first frame that the game draws with its title on top.
+function watchTitle() {
+  const request = requestAnimationFrame;
+  window.requestAnimationFrame = (callback) =>
+    request((time) => {
+      callback(time);
+      if (window.probe?.topScreen() !== 'LogoScreen') return;
+      window.requestAnimationFrame = request;
+      window.reached('title', performance.now());
+    });
+}
+
+const megabytes = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
+const seconds = (milliseconds) => `${(milliseconds / 1000).toFixed(1)} s`;
+
+class Visit {
+  bytes = 0;
+  moments = {};
+  #title;
+
+  static async open(context, profile) {
+    const page = await context.newPage();
+    page.setDefaultTimeout(300_000);
+    const devTools = await context.newCDPSession(page);
+    await devTools.send('Network.enable');
+    await devTools.send('Network.emulateNetworkConditions', {
+      offline: false,
+      latency: profile.latency,
+      downloadThroughput: (profile.kbits * 1000) / 8,
+      uploadThroughput: (profile.kbits * 1000) / 8,
+    });
+    const visit = new Visit(page);
+    devTools.on('Network.dataReceived', ({ encodedDataLength }) => (visit.bytes += encodedDataLength));
+    await page.exposeBinding('reached', (source, name, time) => visit.note(name, time));
+    await page.addInitScript(watchTitle);
+    return visit;
+  }
+
+  constructor(page) {
+    this.page = page;
+    this.#title = new Promise((resolve) => (this.titleShown = resolve));
+  }
+
+  note(name, time) {
+    this.moments[name] = { time, bytes: this.bytes };
+    if (name === 'title') this.titleShown();
+  }
+
+  async noteNow(name) {
+    this.note(name, await this.page.evaluate(() => performance.now()));
+  }
+
+  async go(address) {
+    this.bytes = 0;
+    await this.page.goto(address, { waitUntil: 'commit' });
+    await this.#title;
+  }
+
+  describe(name, title) {
+    const { time, bytes } = this.moments[name];
+    return `${title} ${seconds(time)} after ${megabytes(bytes)}`;
+  }
+}
+
+async function measure(name, address) {
+  const profile = profiles[name];
+  const folder = await mkdtemp(join(tmpdir(), 'dizerod-load-'));
+  const context = await chromium.launchPersistentContext(folder, {
+    ...phone,
+    executablePath: '/usr/bin/chromium',
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking'],
+  });
+  try {
+    const first = await Visit.open(context, profile);
+    await first.go(address);
+    const player = new Player(await Phone.open(first.page, new URL(address).port));
+    await player.find('continueButton');
+    await first.noteNow('tap');
+    await player.play(`
+      run steps/welcome.txt
+      expect screen SelectStageScreen
+    `);
+    await first.noteNow('map');
+    // Whatever was still coming has come once the network has been quiet for a while.
+    for (let before = -1; before !== first.bytes; await first.page.waitForTimeout(2000)) before = first.bytes;
+
+    await first.page.close();
+    const again = await Visit.open(context, profile);
+    await again.go(address);
+    console.log(
+      `${profile.title} (${profile.kbits / 1000} Mbit/s, ${profile.latency} ms): ` +
+        `${first.describe('title', 'the title')}; ${first.describe('tap', 'a first tap')}; ` +
+        `${first.describe('map', 'the map')}; ${megabytes(first.bytes)} in all\n` +
+        `  again, with the cache: ${again.describe('title', 'the title')}`,
+    );
+    return first.moments.title.time <= profile.limit * 1000;
+  } finally {
+    await context.close();
+    await rm(folder, { recursive: true, force: true });
+  }
+}
+
+const { address, names } = options();
+const served = address ? undefined : await serveSite();
+try {
+  for (const name of names) {
+    if (!(await measure(name, address ?? served.address))) {
+      console.error(`The title came later than ${profiles[name].limit} s`);
+      process.exitCode = 1;
+    }
+  }
+} finally {
+  served?.child.kill();
+}

@@ -1,0 +1,109 @@
+#!/usr/bin/python3
+"""Serves the built site as a web server should: each file in the encoding that the browser takes, from
+the compressed copy beside it, and the files of a build as never changing.
+
+usage: serve.py SITE_FOLDER HOST PORT
+
+A port of 0 takes any free one; the first line written says which.
+"""
+
+import email.utils
+import http.server
+import os
+import sys
+from functools import partial
+from pathlib import Path
+
+# In the order of preference, with the suffix of the copy that build_site.py writes.
+ENCODINGS = [("br", ".br"), ("gzip", ".gz")]
+TYPES = {
+    ".html": "text/html; charset=utf-8",
+    ".css": "text/css; charset=utf-8",
+    ".js": "text/javascript; charset=utf-8",
+    ".json": "application/manifest+json",
+    # Else the browser cannot compile it as it arrives.
+    ".wasm": "application/wasm",
+    ".png": "image/png",
+    ".ttf": "font/ttf",
+}
+# The folder of a build is named after its contents, so what is in it never changes.
+FOREVER = "public, max-age=31536000, immutable"
+# The page and what is asked for by a name of its own are asked about again at each visit.
+AGAIN = "no-cache"
+
+
+def accepted_encodings(header):
+    encodings = set()
+    for item in header.split(","):
+        name, _, quality = item.strip().partition(";q=")
+        if name and quality.strip() not in ("0", "0.0", "0.00", "0.000"):
+            encodings.add(name.strip())
+    return encodings
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def send_head(self):
+        path = Path(self.translate_path(self.path))
+        if path.is_dir():
+            if not self.path.split("?")[0].endswith("/"):
+                return super().send_head()
+            path = path / "index.html"
+        if not path.is_file():
+            self.send_error(404)
+            return None
+
+        sent, encoding = path, None
+        accepted = accepted_encodings(self.headers.get("Accept-Encoding", ""))
+        for name, suffix in ENCODINGS:
+            copy = path.with_name(path.name + suffix)
+            if name in accepted and copy.is_file():
+                sent, encoding = copy, name
+                break
+
+        modified = int(path.stat().st_mtime)
+        since = self.headers.get("If-Modified-Since")
+        if since and not self.headers.get("If-None-Match"):
+            try:
+                if int(email.utils.parsedate_to_datetime(since).timestamp()) >= modified:
+                    self.send_response(304)
+                    self.send_common_headers(path, modified)
+                    self.end_headers()
+                    return None
+            except (TypeError, ValueError, OverflowError):
+                pass
+
+        file = open(sent, "rb")
+        self.send_response(200)
+        self.send_header("Content-Type", TYPES.get(path.suffix, "application/octet-stream"))
+        self.send_header("Content-Length", str(os.fstat(file.fileno()).st_size))
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
+        self.send_common_headers(path, modified)
+        self.end_headers()
+        return file
+
+    def send_common_headers(self, path, modified):
+        self.send_header("Last-Modified", self.date_time_string(modified))
+        is_build = path.parent.resolve() != Path(self.directory).resolve()
+        self.send_header("Cache-Control", FOREVER if is_build else AGAIN)
+        # Caches between keep the copies of each encoding apart.
+        self.send_header("Vary", "Accept-Encoding")
+
+    def log_message(self, format, *args):
+        pass
+
+
+def main(site, host, port):
+    handler = partial(Handler, directory=site)
+    with http.server.ThreadingHTTPServer((host, int(port)), handler) as server:
+        print(f"Serving on port {server.server_address[1]}", flush=True)
+        server.serve_forever()
+
+
+if __name__ == "__main__":
+    try:
+        main(*sys.argv[1:])
+    except KeyboardInterrupt:
+        pass
