@@ -4,12 +4,14 @@ NATIVE := g++ cmake ninja-build ccache mold pkg-config \
   libfmt-dev libglm-dev nlohmann-json3-dev libgtest-dev libgmock-dev libegl-mesa0 libgl1-mesa-dri \
   xdg-utils fonts-quicksand librsvg2-bin pngquant python3 python3-pil
 LINT := clang-format clang-tidy hunspell hunspell-pt-br hunspell-en-us
-WEB := emscripten nodejs:node node-acorn libfreetype-dev xz-utils
+WEB := emscripten nodejs:node node-acorn libfreetype-dev xz-utils python3-brotli
 WEB_TEST := chromium npm:npm
 
 # `make serve HOST=0.0.0.0` lets a phone on the same network in.
 HOST := 127.0.0.1
 PORT := 8000
+# The networks of `make bench-load`: 4g, slow-3g, or both when empty.
+PROFILES :=
 # The first seed that `make balance` plays.
 SEED := 1
 # The refreshes a second of the display that `make balance` plays on.
@@ -23,7 +25,7 @@ shoot = mkdir -p build/gallery/$1 && cd build/gallery/$1 && \
   ../../release/playtest $2 $(CURDIR)/tools/playtest/gallery/player.txt && \
   ../../release/playtest $2 --dev $(CURDIR)/tools/playtest/gallery/developer.txt
 
-.PHONY: balance gallery run dev build test bench bench-window endurance lint sound-check sound-check-web web serve test-web bench-web web-tools packages
+.PHONY: balance gallery run dev build test bench bench-window endurance lint sound-check sound-check-web web serve test-web bench-load bench-web web-tools packages
 
 run: packages
 	$(call build,release,dizerod)
@@ -104,17 +106,21 @@ web: packages
 serve: web
 	@for host in $(if $(filter 0.0.0.0,$(HOST)),$$(hostname -I | tr ' ' '\n' | grep -v :),$(HOST)); do \
 	  echo "Play at http://$$host:$(PORT)/"; done
-	@python3 -m http.server --directory build/web/site --bind $(HOST) $(PORT) >/dev/null
+	@tools/serve.py build/web/site $(HOST) $(PORT) >/dev/null
 
 test-web: web-tools
 	cd tests/web && npm test
+
+# `make bench-load PROFILES=4g` leaves the slow 3G out, which takes minutes.
+bench-load: web-tools
+	node tests/web/load.js $(PROFILES)
 
 bench-web: web-tools
 	node tests/web/bench.js
 
 web-tools: web
 	@scripts/need.sh $(WEB_TEST)
-	cmake --build --preset web -j $(JOBS) --target probed
+	cmake --build --preset web -j $(JOBS) --target probed-site
 	cd tests/web && npm install --no-package-lock --no-audit --no-fund
 
 packages:

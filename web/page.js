@@ -220,16 +220,18 @@ async function download(file) {
 }
 
 // Compiled as it arrives, which also lets the browser keep the compiled code for the next visit. It
-// can only do that with a file sent as WebAssembly.
+// can only do that with a file sent as WebAssembly. A file that does not compile is the game's own
+// failure, not the network's, and shows when the game starts.
 async function compile(file) {
   const response = await fetchOwn(file);
   const counted = count(response);
   const isWebAssembly = response.headers.get('Content-Type')?.startsWith('application/wasm');
-  const game = await (isWebAssembly
+  const game = isWebAssembly
     ? WebAssembly.compileStreaming(response)
-    : WebAssembly.compile(await response.arrayBuffer()));
+    : response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
+  game.catch(() => {});
   await counted;
-  return game;
+  return { game };
 }
 
 // Where the game reads its assets.
@@ -301,7 +303,7 @@ function openAudioContext() {
 async function start() {
   if (!canRunGame()) return fail(messages.browser);
 
-  const [runtime, game, assets, ...copies] = await Promise.all([
+  const [runtime, compiled, assets, ...copies] = await Promise.all([
     import('./dizerod.js'),
     compile('dizerod.wasm'),
     download('dizerod.data'),
@@ -317,7 +319,9 @@ async function start() {
     page,
     canvas,
     instantiateWasm(imports, receive) {
-      WebAssembly.instantiate(game, imports).then((instance) => receive(instance, game), page.onFailure);
+      compiled.game
+        .then(async (game) => receive(await WebAssembly.instantiate(game, imports), game))
+        .catch(page.onFailure);
       return {};
     },
     getPreloadedPackage: () => assets,

@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+
+#include "Engine/Storage/AssetFiles.h"
 #include "KivUtils/AssetHandleExtensions.h"
 #include "KivUtils/FadeExtensions.h"
 #include "KivUtils/TaskHelpers.h"
@@ -74,6 +78,38 @@ TEST_F(HelpersTest, ALoadArrivesInTheNextFrameOrIsReleasedAfterACancellation) {
   EXPECT_TRUE(abandoned.IsCanceled());
   Step();
   EXPECT_EQ(node.ChildCount(), 1);
+}
+
+// As on the web, where what the title does not need comes while it plays.
+TEST_F(HelpersTest, ALoadThatNeedsAFileStillComingIsBuiltAgainOnceEveryFileHasArrived) {
+  const std::string file = "coming-in-a-test.txt";
+  const auto forget = [&] {
+    std::filesystem::remove(AssetFiles::PathOf(file));
+    AssetFiles::SetComing({});
+  };
+  forget();
+  const Undoer arrivals(forget);
+  AssetFiles::SetComing({file});
+  int builds = 0;
+  engine->catalog.Register("Title", [](Node& /*root*/) {});
+  engine->catalog.Register("Map", [&](Node& root) {
+    ++builds;
+    root.AddChild({.name = "backdrop"});
+    AssetFiles::Need(file);
+  });
+
+  const Task<Ref<Node>> title = Load("Title");
+  Task<Ref<Node>> map = Load("Map");
+  Step(3);
+  EXPECT_TRUE(title.IsDone());
+  EXPECT_FALSE(map.IsDone());
+  EXPECT_EQ(node.ChildCount(), 1);
+
+  std::ofstream(AssetFiles::PathOf(file)) << "in";
+  Step();
+  ASSERT_TRUE(map.IsDone());
+  EXPECT_EQ(map.GetResult()->ChildCount(), 1);
+  EXPECT_EQ(builds, 2);
 }
 
 TEST_F(HelpersTest, AFailedLoadIsLoggedAndFailsItsWait) {

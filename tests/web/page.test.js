@@ -1,6 +1,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 import { landscape, portrait, withPhone } from './phone.js';
+import { Player } from './player.js';
 
 const emptySky = [0, 400];
 
@@ -36,10 +37,12 @@ function waitForSound(phone) {
 
 const canvasSize = (phone) => phone.page.evaluate(() => [canvas.width, canvas.height]);
 
-test('the game fills the screen sharply, waits while upright and asks the network for nothing', () =>
+test('the game fills the screen sharply, waits while upright and asks the network for nothing more', () =>
   withPhone(async (phone) => {
     await phone.page.addInitScript(spy);
+    const rest = phone.page.waitForResponse('**/later.data');
     await phone.startGame();
+    await (await rest).finished();
     const requestCount = phone.requests.length;
     assert.deepEqual(await canvasSize(phone), [landscape.width * 2, landscape.height * 2]);
 
@@ -144,6 +147,23 @@ for (const [origin, script] of strangers) {
       assert.match(phone.takeErrors().join(), /Script error|a stranger/);
     }));
 }
+
+test('a screen that needs the files that come after the title waits for them, and opens once they are in', () =>
+  withPhone(async (phone) => {
+    let letThrough;
+    const held = new Promise((resolve) => (letThrough = resolve));
+    await phone.page.route('**/later.data', async (route) => {
+      await held;
+      await route.continue();
+    });
+    await phone.startGame();
+    const player = new Player(phone);
+    await player.play('run steps/welcome.txt');
+    await phone.waitFrames(30);
+    assert.equal(await phone.page.evaluate(() => probe.topScreen()), 'LogoScreen');
+    letThrough();
+    await player.play('expect screen SelectStageScreen');
+  }, { probed: true }));
 
 test('a failure of the game itself still ends it', () =>
   withPhone(async (phone) => {
