@@ -132,7 +132,8 @@ void SpriteLibrary::DecodeSoon(std::string_view name) {
 void SpriteLibrary::DecodeAhead(std::uint64_t frame) {
   lastFrame = frame;
   std::erase_if(decoded, [frame](const auto& entry) { return frame - entry.second.frame > kDecodedFrames; });
-  if (toDecode.empty() || frame - lastAsked < kQuietFrames || !AssetFiles::ExistsAtPath(toDecode.front())) return;
+  if (toDecode.empty() || frame - lastAsked < kQuietFrames || !AssetFiles::ExistsAtPath(toDecode.front()))
+    return;
   std::string path = std::move(toDecode.front());
   toDecode.pop_front();
   decoded[path] = {Decode(path), frame};

@@ -26,7 +26,8 @@ struct Arrivals {
 };
 
 Arrivals& State() {
-  static Arrivals state{.coming = Exists("coming.txt") ? Words(Read("coming.txt")) : std::vector<std::string>{}};
+  static Arrivals state{.coming =
+                            Exists("coming.txt") ? Words(Read("coming.txt")) : std::vector<std::string>{}};
   return state;
 }
 
