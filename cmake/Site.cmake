@@ -8,8 +8,8 @@ set(first_assets
   "^art/ui/(tip|bubble|next|arrow|tap|button-[a-z]+)[.]png$" "^art/hero/(wing-back|body|wing-front)[.]png$"
   "^art/icons/(website|sound-on|sound-off)[.]png$")
 set(coming_first "^audio/main-theme[.]ogg$")
-# The page shows these while it loads, and gives the game its own copies (SHARED in tools/build_site.py).
-set(page_assets "^fonts/Quicksand-Bold[.]ttf$" "^art/scenes/(logo|hexagons)[.]png$" "^art/portraits/zunira[.]png$")
+# The page shows these while it loads, and gives the game its copies (SHARED in tools/build_site.py).
+set(page_assets "^fonts/Quicksand-Bold[.]ttf$" "^art/scenes/logo[.]png$")
 
 function(matches_any file patterns result)
   set(${result} FALSE PARENT_SCOPE)

@@ -36,8 +36,8 @@ PAGE_ASSETS = {
     "zunira.png": "art/portraits/zunira.png",
     "Quicksand-Bold.ttf": "fonts/Quicksand-Bold.ttf",
 }
-# Those that the game has too, from the page, which has downloaded them already (see cmake/Site.cmake).
-SHARED = ["logo.png", "hexagons.png", "zunira.png", "Quicksand-Bold.ttf"]
+# Those of them that the title needs too, which the game takes from the page (see cmake/Site.cmake).
+SHARED = ["logo.png", "Quicksand-Bold.ttf"]
 # Asked for by these names, by the browser and by a phone's home screen. The rest is in a folder of its own.
 TOP = ["index.html", "manifest.json", "icon.png"]
 # A smaller file is sent as it is, and so is one that compressing does not make a twentieth smaller.

@@ -11,8 +11,13 @@ const messages = {
 const root = document.documentElement;
 const canvas = find('#canvas');
 const build = find('script[data-bytes]').dataset;
-// The page's own files that the game has too, by the path that the game knows them by.
+// The page's own files that the game has too, by the path that the game knows them by. The page has
+// asked for its logo already, and is given its font from the same download as the game.
 const shared = JSON.parse(build.shared);
+const copies = Object.keys(shared).map((file) => fetchOwn(file).then((response) => response.arrayBuffer()));
+copies[Object.keys(shared).indexOf('Quicksand-Bold.ttf')]
+  .then((font) => document.fonts.add(new FontFace('Quicksand', font, { weight: 'bold' })))
+  .catch(() => {});
 
 let audioContext;
 // The game's files, once it runs.
@@ -303,12 +308,11 @@ function openAudioContext() {
 async function start() {
   if (!canRunGame()) return fail(messages.browser);
 
-  const [runtime, compiled, assets, ...copies] = await Promise.all([
+  const [runtime, compiled, assets, ...files] = await Promise.all([
     import('./dizerod.js'),
     compile('dizerod.wasm'),
     download('dizerod.data'),
-    // The page has downloaded these already.
-    ...Object.keys(shared).map((file) => fetchOwn(file).then((response) => response.arrayBuffer())),
+    ...Object.values(copies),
   ]).catch((error) => {
     fail(messages.download);
     throw error;
@@ -328,7 +332,7 @@ async function start() {
     preRun: [
       ({ FS }) => {
         fileSystem = FS;
-        Object.values(shared).forEach((path, at) => write(path, new Uint8Array(copies[at])));
+        Object.values(shared).forEach((path, at) => write(path, new Uint8Array(files[at])));
       },
     ],
     SDL2: { audioContext },
