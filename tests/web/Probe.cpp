@@ -3,6 +3,7 @@
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
+#include <malloc.h>
 
 #include "Game/Gameplay/Bees/GameBee.h"
 #include "Game/Gameplay/Projectiles/GameBullet.h"
@@ -54,6 +55,11 @@ val DescribeStage() {
   return stage;
 }
 
+// What the game's allocations hold, of the WebAssembly memory that never shrinks.
+size_t HeapInUse() {
+  return mallinfo().uordblks;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(probe) {
@@ -62,6 +68,7 @@ EMSCRIPTEN_BINDINGS(probe) {
   emscripten::function("showsText", &SceneSearch::ShowsText);
   emscripten::function("topScreen", &GameDriver::TopScreenName);
   emscripten::function("stage", &DescribeStage);
+  emscripten::function("heapInUse", &HeapInUse);
   EM_ASM(window.probe = Module);
 }
 

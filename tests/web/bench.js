@@ -1,17 +1,26 @@
-// Prints the script time of the game's frames in Chromium: on the way to the boss, and fighting her on
-// hard with the processor slowed four times.
+// Plays the page in Chromium as a phone's processor would run it, slowed four times from before the first
+// frame: the longest frame while each screen and popup opens, memory over four rounds of a stage, and the
+// script time of a frame against the boss on hard, slowed four and six times. Fails when a frame that
+// opens something passes the budget of a 30 Hz display.
 
 import { withPhone } from './phone.js';
 import { Player } from './player.js';
 
+const slowdown = 4;
+const frameBudget = 33;
 const fightFrames = 1500;
+// BENCH_ROUNDS=1 is quicker, for a look; BENCH_SHOTS=folder keeps a picture of the page after each opening.
+const rounds = Number(process.env.BENCH_ROUNDS ?? 4);
+// Bytes, as the script heap and the allocator's bookkeeping wander.
+const allowedGrowth = 2 ** 20;
 
-// Only the game's own callbacks draw.
-function timeFrames() {
+// Only the game's own callbacks draw. Also counts what the textures hold, four bytes a pixel.
+function watchFrames() {
   window.frameTimes = [];
   let hasDrawn;
-  const { clear } = WebGLRenderingContext.prototype;
-  WebGLRenderingContext.prototype.clear = function (mask) {
+  const gl = WebGLRenderingContext.prototype;
+  const { clear, activeTexture, bindTexture, texImage2D, deleteTexture } = gl;
+  gl.clear = function (mask) {
     hasDrawn = true;
     clear.call(this, mask);
   };
@@ -23,6 +32,29 @@ function timeFrames() {
       callback(time);
       if (hasDrawn) frameTimes.push(performance.now() - start);
     });
+
+  const textures = new Map();
+  const bound = new Map();
+  let unit = 0;
+  window.textureBytes = () => [...textures.values()].reduce((sum, bytes) => sum + bytes, 0);
+  gl.activeTexture = function (which) {
+    unit = which;
+    activeTexture.call(this, which);
+  };
+  gl.bindTexture = function (target, texture) {
+    if (target === this.TEXTURE_2D) bound.set(unit, texture);
+    bindTexture.call(this, target, texture);
+  };
+  gl.texImage2D = function (...args) {
+    const [width, height] = args.length > 6 ? args.slice(3, 5) : [args[5].width, args[5].height];
+    const texture = bound.get(unit);
+    if (texture) textures.set(texture, width * height * 4);
+    texImage2D.apply(this, args);
+  };
+  gl.deleteTexture = function (texture) {
+    textures.delete(texture);
+    deleteTexture.call(this, texture);
+  };
 }
 
 function openHardBoss(text) {
@@ -38,35 +70,151 @@ function report(title, times) {
   console.log(`${title}: ${times.length} frames, median ${at(0.5)} ms, 99% ${at(0.99)} ms, worst ${at(1)} ms`);
 }
 
+// With BENCH_PROFILE=1, where the script time of each opening goes, by function, on a build linked with
+// --profiling-funcs.
+const profiling = Boolean(process.env.BENCH_PROFILE);
+
+function printProfile(title, { nodes, samples, timeDeltas }) {
+  const byId = new Map(nodes.map((node) => [node.id, node]));
+  const parents = new Map();
+  for (const node of nodes) for (const child of node.children ?? []) parents.set(child, node.id);
+  // Each function once a sample, however deep it recurs.
+  const total = new Map();
+  samples.forEach((id, i) => {
+    const names = new Set();
+    for (let at = id; at !== undefined; at = parents.get(at)) names.add(byId.get(at).callFrame.functionName);
+    for (const name of names) total.set(name, (total.get(name) ?? 0) + timeDeltas[i] / 1000);
+  });
+  const top = [...total].filter(([name]) => name && !/^\(/.test(name)).sort((a, b) => b[1] - a[1]);
+  console.log(`${title}: ${top.slice(0, 40).map(([name, ms]) => `${name.slice(0, 50)} ${ms.toFixed(0)}`).join('; ')}`);
+}
+
+const megabytes = (bytes) => (bytes / 2 ** 20).toFixed(1);
+
+// What each step opens, and the taps that open it.
+const openings = [
+  ['The map', 'tap JOGAR'],
+  ['The inventory', 'tap inventoryButton'],
+  ['An item', 'tap CellView - 0'],
+  ['Back to the inventory', 'tap closeButton'],
+  ['Back to the map', 'tap closeButton'],
+  ['Crafting', 'tap craftingButton'],
+  ['Back to the map, from crafting', 'tap closeButton'],
+];
+const round = [
+  ['The difficulty popup', 'tap stage1'],
+  ['The dialogue', 'tap Fácil'],
+  // The right answer, so that the collectors help to win.
+  ['The answers', 'tap option2'],
+  ['The answer chosen', 'tap confirmButton'],
+  ['The feedback', 'tap talkContinueButton'],
+  ['The equipment', 'tap continueButton'],
+  ['The stage', 'tap Confirmar\ntap Voar!'],
+  ['The result', 'fly'],
+  // The autopilot of a slowed page does not always win: then the map comes without the rewards.
+  ['The rewards, or the map after a loss', 'tap continueButton\nexpect no continueButton'],
+  ['Back to the map, after a win', (player) => player.leaveRewards()],
+];
+const toTheBoss = [
+  ['The difficulty popup of the last stage', 'tap stage6'],
+  ['Its dialogue', 'tap Difícil'],
+  ['Its answers', 'run steps/pass-dialogue.txt'],
+  ['Its stage', 'tap CellView - 0\ntap CellView - 1\ntap CellView - 3\ntap Confirmar\ntap Voar!'],
+];
+
+class BenchPlayer extends Player {
+  async leaveRewards() {
+    const isShown = (screen) => this.page.evaluate((it) => probe.topScreen() === it, screen);
+    await this.page.waitForFunction(() => ['RewardsPopup', 'SelectStageScreen'].includes(probe.topScreen()));
+    if (await isShown('RewardsPopup')) await this.play('tap okButton');
+    await this.play('expect screen SelectStageScreen');
+  }
+}
+
 await withPhone(async (phone) => {
-  const player = new Player(phone);
-  const takeTimes = () => phone.page.evaluate(() => frameTimes.splice(0));
-  await phone.page.addInitScript(timeFrames);
+  const player = new BenchPlayer(phone);
+  const { devTools, page } = phone;
+  const takeTimes = () => page.evaluate(() => frameTimes.splice(0));
+  const slowBy = (rate) => devTools.send('Emulation.setCPUThrottlingRate', { rate });
+  const worst = [];
+
+  const open = async (name, script) => {
+    await takeTimes();
+    if (profiling) await devTools.send('Profiler.start');
+    await (typeof script === 'function' ? script(player) : player.play(script));
+    const times = await takeTimes();
+    worst.push([name, Math.max(...times)]);
+    if (profiling) printProfile(name, (await devTools.send('Profiler.stop')).profile);
+    const shots = process.env.BENCH_SHOTS;
+    if (shots) await page.screenshot({ path: `${shots}/${worst.length}.png` });
+  };
+
+  const memory = async () => {
+    await devTools.send('HeapProfiler.collectGarbage');
+    const { usedSize } = await devTools.send('Runtime.getHeapUsage');
+    const [wasm, used, textures] = await page.evaluate(() => [
+      probe.HEAP8.buffer.byteLength,
+      probe.heapInUse(),
+      textureBytes(),
+    ]);
+    return { script: usedSize, wasm, used, textures };
+  };
+
+  await page.addInitScript(watchFrames);
+  if (profiling) await devTools.send('Profiler.enable');
+  if (profiling) await devTools.send('Profiler.setSamplingInterval', { interval: 200 });
+  await slowBy(slowdown);
   await player.startFrom('late.json', openHardBoss);
   await player.find('JOGAR');
-  await takeTimes();
-  await player.play(`
-    tap JOGAR
-    tap stage6
-    tap Difícil
-    run steps/pass-dialogue.txt
-    tap CellView - 0
-    tap CellView - 1
-    tap CellView - 3
-    tap Confirmar
-    tap Voar!
-  `);
-  await player.grabStick();
-  await phone.press(await player.find('shootButton'), 2);
-  report('Screens and popups', await takeTimes());
+  worst.push(['The title', Math.max(...(await takeTimes()))]);
+  for (const [name, script] of openings) await open(name, script);
 
-  await phone.devTools.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-  await takeTimes();
-  const times = [];
-  for (let turn = 0; times.length < fightFrames && (await player.stage()); ++turn) {
-    times.push(...(await takeTimes()));
-    await player.steer(0, turn % 2 ? 0.6 : -0.6);
-    await phone.waitFrames(30);
+  const memories = [await memory()];
+  for (let turn = 1; turn <= rounds; ++turn) {
+    for (const [name, script] of round) await open(turn === 1 ? name : `${name}, round ${turn}`, script);
+    memories.push(await memory());
   }
-  report('The boss, slowed four times', times);
+  for (const [name, script] of toTheBoss) await open(name, script);
+
+  console.log(`Slowed ${slowdown} times from the start, the longest frame while`);
+  for (const [name, time] of worst) console.log(`  ${name}: ${time.toFixed(1)} ms`);
+  console.log('Memory after GC, MB: script heap, WebAssembly memory (in use by malloc), textures');
+  for (const [turn, { script, wasm, used, textures }] of memories.entries()) {
+    const when = turn ? `after round ${turn}` : 'before the rounds';
+    console.log(`  ${when}: ${megabytes(script)}, ${megabytes(wasm)} (${megabytes(used)}), ${megabytes(textures)}`);
+  }
+
+  // Each fight from its start, once the stage's first frames have passed.
+  for (const rate of [4, 6]) {
+    if (rate !== slowdown) {
+      await phone.startGame();
+      await player.play(['tap JOGAR', ...toTheBoss.map(([, script]) => script)].join('\n'));
+    }
+    await player.grabStick();
+    await phone.press(await player.find('shootButton'), 2);
+    await slowBy(rate);
+    await phone.waitFrames(30);
+    await takeTimes();
+    const times = [];
+    for (let turn = 0; times.length < fightFrames && (await player.stage()); ++turn) {
+      times.push(...(await takeTimes()));
+      await player.steer(0, turn % 2 ? 0.6 : -0.6);
+      await phone.waitFrames(30);
+    }
+    await phone.release(2);
+    await phone.release(1);
+    report(`The boss on hard, slowed ${rate} times`, times);
+    await slowBy(slowdown);
+  }
+
+  // The first round makes what every round uses; after it, nothing may pile up.
+  const [first, last] = [memories[1], memories.at(-1)];
+  const growth = ['used', 'textures', 'script'].filter((kind) => last[kind] > first[kind] + allowedGrowth);
+  if (growth.length) throw new Error(`Memory grew over ${rounds} rounds: ${growth.join(', ')}`);
+
+  const late = worst.filter(([, time]) => time > frameBudget);
+  if (late.length) {
+    const names = late.map(([name]) => name).join(', ');
+    throw new Error(`A frame passed ${frameBudget} ms while opening: ${names}`);
+  }
 }, { probed: true });

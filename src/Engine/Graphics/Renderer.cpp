@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "Engine/Core/Error.h"
+#include "Engine/Graphics/BrowserDecoder.h"
 
 namespace dizerod {
 namespace {
@@ -145,9 +146,11 @@ Renderer::Resident* Renderer::Upload(const std::shared_ptr<const Texture>& textu
   SDL_Texture* target = TextureOf(resident);
   while (resident.paintedPatches < texture->patches.size()) {
     const Texture::Patch& patch = texture->patches[resident.paintedPatches++];
+    const int x = resident.area.x + patch.area.x;
+    const int y = resident.area.y + patch.area.y;
+    if (!patch.file.empty() && BrowserDecoder::Upload(patch.file, target, x, y)) continue;
     patch.paint([&](int firstRow, int rowCount, const std::uint8_t* pixels) {
-      const SDL_Rect rect{resident.area.x + patch.area.x, resident.area.y + patch.area.y + firstRow,
-                          patch.area.width, rowCount};
+      const SDL_Rect rect{x, y + firstRow, patch.area.width, rowCount};
       SDL_UpdateTexture(target, &rect, pixels, patch.area.width * 4);
     });
   }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "Engine/Core/Error.h"
+#include "Engine/Graphics/BrowserDecoder.h"
 #include "Engine/Storage/AssetFiles.h"
 
 namespace dizerod {
@@ -22,6 +23,9 @@ std::istream& operator>>(std::istream& in, Vec2& vector) {
 // not drawn within a minute was asked for in vain, and is let go.
 constexpr std::uint64_t kQuietFrames = 12;
 constexpr std::uint64_t kDecodedFrames = 3600;
+// What the browser decodes comes within a few frames, a backdrop in 20 to 40 ms; one that takes longer
+// than a curtain lasts is painted by the game itself.
+constexpr std::uint64_t kFramesToWait = 10;
 
 std::string PathOf(std::string_view name) {
   return AssetFiles::PathOf(fmt::format("art/{}.png", name));
@@ -102,10 +106,13 @@ const TextureRegion& Sprite::Place(bool isGrey) const {
   const auto paint = [path = PathOf(data->name), width, height, isGrey](const Texture::Rows& rows) {
     PaintPicture(path, width, height, isGrey, rows);
   };
+  // The browser decodes none in grey.
+  std::string file = isGrey ? "" : PathOf(data->name);
   std::optional<TextureRegion>& region = isGrey ? data->greyRegion : data->region;
-  return region.emplace(data->sheet.empty()
-                            ? Atlas::Alone(width, height, data->isOpaque, paint)
-                            : SpriteLibrary::Current().Sheet(data->sheet).Add(width, height, paint));
+  return region.emplace(
+      data->sheet.empty()
+          ? Atlas::Alone(width, height, data->isOpaque, paint, std::move(file))
+          : SpriteLibrary::Current().Sheet(data->sheet).Add(width, height, paint, std::move(file)));
 }
 
 // One line per sprite, as tools/build_art.py writes them.
@@ -123,6 +130,7 @@ SpriteLibrary::SpriteLibrary() {
 // Not a Sprite, which would mean that the picture is needed now.
 void SpriteLibrary::DecodeSoon(std::string_view name) {
   if (sprites.find(name) == sprites.end()) throw Error("There is no sprite '{}'", name);
+  if (BrowserDecoder::kIsAvailable) return DecodeInBrowser(name);
   std::string path = PathOf(name);
   if (decoded.contains(path) || std::find(toDecode.begin(), toDecode.end(), path) != toDecode.end()) return;
   toDecode.push_back(std::move(path));
@@ -132,11 +140,39 @@ void SpriteLibrary::DecodeSoon(std::string_view name) {
 void SpriteLibrary::DecodeAhead(std::uint64_t frame) {
   lastFrame = frame;
   std::erase_if(decoded, [frame](const auto& entry) { return frame - entry.second.frame > kDecodedFrames; });
+  std::erase_if(inBrowser, [frame](const auto& entry) {
+    const bool isForgotten = frame - entry.second.asked > kDecodedFrames;
+    if (isForgotten) BrowserDecoder::Forget(entry.first);
+    return isForgotten;
+  });
+  // Handing a file to the browser costs a few milliseconds itself, so one a frame, and not in the frame
+  // that asked, which builds a screen.
+  for (auto& [path, picture] : inBrowser) {
+    if (picture.isStarted || picture.asked >= frame || !AssetFiles::ExistsAtPath(path)) continue;
+    BrowserDecoder::Start(path, picture.isOpaque);
+    picture = {frame, picture.isOpaque, true};
+    break;
+  }
   if (toDecode.empty() || frame - lastAsked < kQuietFrames || !AssetFiles::ExistsAtPath(toDecode.front()))
     return;
   std::string path = std::move(toDecode.front());
   toDecode.pop_front();
   decoded[path] = {Decode(path), frame};
+}
+
+void SpriteLibrary::DecodeInBrowser(std::string_view name) {
+  if (!BrowserDecoder::kIsAvailable) return;
+  const auto found = sprites.find(name);
+  if (found == sprites.end()) throw Error("There is no sprite '{}'", name);
+  std::string path = PathOf(name);
+  const bool isStarted = BrowserDecoder::IsStarted(path);
+  inBrowser[std::move(path)] = {lastFrame + 1, found->second->isOpaque, isStarted};
+}
+
+bool SpriteLibrary::IsWorthWaitingFor(const Sprite& sprite) const {
+  const auto found = inBrowser.find(PathOf(sprite.Name()));
+  if (found == inBrowser.end() || lastFrame + 1 - found->second.asked >= kFramesToWait) return false;
+  return !found->second.isStarted || BrowserDecoder::IsDecoding(found->first);
 }
 
 std::shared_ptr<SDL_Surface> SpriteLibrary::TakeDecoded(const std::string& path) {

@@ -77,8 +77,14 @@ class SpriteLibrary : public Service<SpriteLibrary> {
   Atlas& Sheet(const std::string& name) { return sheets[name]; }
 
   // Decodes the picture in the quiet frames that follow, so that the frame that first draws it has
-  // less to do. For what the next screen will show: a picture not drawn soon is let go undrawn.
+  // less to do, or in a page has the browser decode it at once, off the main thread. For what the next
+  // screen will show: a picture not drawn soon is let go undrawn.
   void DecodeSoon(std::string_view name);
+  // In a page, has the browser decode the picture now, off the main thread; elsewhere does nothing.
+  void DecodeInBrowser(std::string_view name);
+  // The browser is decoding it, and will likely be done within a few frames: what shows it may wait
+  // that long, under a curtain, rather than have it decoded on the main thread.
+  bool IsWorthWaitingFor(const Sprite& sprite) const;
   // Once a frame, where something draws.
   void DecodeAhead(std::uint64_t frame);
   // The picture at that path decoded already, or null.
@@ -97,6 +103,15 @@ class SpriteLibrary : public Service<SpriteLibrary> {
   // Paths.
   std::deque<std::string> toDecode;
   std::map<std::string, Decoded> decoded;
+  struct InBrowser {
+    // The frame that asked for it, or that handed it to the browser.
+    std::uint64_t asked = 0;
+    bool isOpaque = false;
+    bool isStarted = false;
+  };
+
+  // Paths that the browser decodes.
+  std::map<std::string, InBrowser, std::less<>> inBrowser;
   std::uint64_t lastAsked = 0;
   std::uint64_t lastFrame = 0;
 };

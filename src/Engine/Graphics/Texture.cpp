@@ -4,8 +4,9 @@ namespace dizerod {
 namespace {
 
 // The region ends at the centres of its outer pixels, so filtering never reads a neighbour.
-TextureRegion AddPatch(const std::shared_ptr<Texture>& texture, PixelRect area, Texture::Painter paint) {
-  texture->patches.push_back({area, std::move(paint)});
+TextureRegion AddPatch(const std::shared_ptr<Texture>& texture, PixelRect area, Texture::Painter paint,
+                       std::string file) {
+  texture->patches.push_back({area, std::move(paint), std::move(file)});
   const Vec2 size{texture->width, texture->height};
   return {texture,
           {(Vec2{area.x, area.y + area.height} + Vec2{0.5f, -0.5f}) / size,
@@ -14,17 +15,17 @@ TextureRegion AddPatch(const std::shared_ptr<Texture>& texture, PixelRect area, 
 
 }  // namespace
 
-TextureRegion Atlas::Add(int width, int height, Texture::Painter paint) {
+TextureRegion Atlas::Add(int width, int height, Texture::Painter paint, std::string file) {
   Shelf& shelf = ShelfFor(width, height);
   const PixelRect area{shelf.free.x, shelf.free.y, width, height};
   shelf.free.x += width + 1;
   shelf.free.width -= width + 1;
-  return AddPatch(shelf.page, area, std::move(paint));
+  return AddPatch(shelf.page, area, std::move(paint), std::move(file));
 }
 
-TextureRegion Atlas::Alone(int width, int height, bool isOpaque, Texture::Painter paint) {
+TextureRegion Atlas::Alone(int width, int height, bool isOpaque, Texture::Painter paint, std::string file) {
   const auto texture = std::make_shared<Texture>(Texture{width, height, isOpaque});
-  return AddPatch(texture, {0, 0, width, height}, std::move(paint));
+  return AddPatch(texture, {0, 0, width, height}, std::move(paint), std::move(file));
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {

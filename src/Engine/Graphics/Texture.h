@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Engine/Core/Math.h"
@@ -28,6 +29,8 @@ struct Texture {
   struct Patch {
     PixelRect area;
     Painter paint;
+    // The picture file that `paint` decodes, which the browser may have decoded already; or none.
+    std::string file;
   };
 
   int width = 0;
@@ -47,9 +50,10 @@ class Atlas {
  public:
   static constexpr int kPageSize = 2048;
 
-  TextureRegion Add(int width, int height, Texture::Painter paint);
+  TextureRegion Add(int width, int height, Texture::Painter paint, std::string file = {});
   // For a picture too large to share a page.
-  static TextureRegion Alone(int width, int height, bool isOpaque, Texture::Painter paint);
+  static TextureRegion Alone(int width, int height, bool isOpaque, Texture::Painter paint,
+                             std::string file = {});
 
  private:
   struct Shelf {

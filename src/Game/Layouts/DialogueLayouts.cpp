@@ -95,6 +95,8 @@ void AddCelebration(Node& parent) {
 
 void BuildGameplayResultScreen(Node& root, GameplayResultScreen& screen) {
   AddHexagonBackdrop(root);
+  // The map comes back next, and the stage has taken the textures that held its backdrop.
+  SpriteLibrary::Current().DecodeSoon("scenes/map");
   screen.wonContainer = &root.AddChild();
   AddCelebration(*screen.wonContainer);
   AddRibbon(*screen.wonContainer, "Você conseguiu!",

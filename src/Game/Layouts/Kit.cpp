@@ -21,21 +21,28 @@ Placement Sized(Placement placement, Vec2 fallback) {
   return placement;
 }
 
-// Draws its node from the refresh after the one that made it, and until then only takes touches. So the
-// refresh that builds a screen does not also paint its largest picture.
+// Draws its node from the refresh after the one that made it, or once the browser has decoded its picture,
+// and until then only takes touches. So the refresh that builds a screen does not also paint its largest
+// picture, and no refresh decodes it.
 class DrawnFromTheNextFrame : public Script {
+ public:
+  explicit DrawnFromTheNextFrame(Sprite picture) : picture(std::move(picture)) {
+    SpriteLibrary::Current().DecodeInBrowser(this->picture.Name());
+  }
+
  protected:
   void OnCreate() override {
     made = Display::Current().Refresh();
     GetNode().alpha = 0;
   }
   void OnUpdate() override {
-    if (Display::Current().Refresh() == made) return;
+    if (Display::Current().Refresh() == made || SpriteLibrary::Current().IsWorthWaitingFor(picture)) return;
     GetNode().alpha = 1;
     SetEnabled(false);
   }
 
  private:
+  Sprite picture;
   std::uint64_t made = 0;
 };
 
@@ -71,7 +78,7 @@ void AddBackdrop(Node& root, const Sprite& picture) {
 void AddBackdropUnderCurtain(Node& root, const Sprite& picture) {
   Image& backdrop = AddImage(root, picture);
   backdrop.receivesTouches = true;
-  backdrop.GetNode().Add<DrawnFromTheNextFrame>();
+  backdrop.GetNode().Add<DrawnFromTheNextFrame>(picture);
 }
 
 void AddHexagonBackdrop(Node& root) {
