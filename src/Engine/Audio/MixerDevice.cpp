@@ -121,12 +121,13 @@ void MixerDevice::Open() {
 void MixerDevice::Update() {
   if (state == State::Unopened) Open();
   if (state == State::Open) {
-    mixing->lock.lock();
+    const std::lock_guard guard(mixing->lock);
     for (const auto& [voice, time] : std::exchange(mixing->begun, {})) {
       const auto found = voices.find(voice);
-      if (found != voices.end()) found->second.startTime = time, found->second.isHeard = true;
+      if (found == voices.end()) continue;
+      found->second.startTime = time;
+      found->second.isHeard = true;
     }
-    mixing->lock.unlock();
   }
   for (auto voice = voices.begin(); voice != voices.end();) {
     voice = Follow(voice->first, voice->second) ? std::next(voice) : voices.erase(voice);
@@ -174,7 +175,7 @@ void MixerDevice::PlayOnce(const AudioClip& clip, float volume, float pitch) {
     Log::Error(
         fmt::format("Can't play {} as an effect: it is over {} s long", clip.Path(), kLongestChunkSeconds));
   if (!sound.chunk) return;
-  mixing->lock.lock();
+  const std::lock_guard guard(mixing->lock);
   auto& soundings = mixing->soundings;
   const bool isEcho = std::any_of(soundings.begin(), soundings.end(), [&](const Mixing::Sounding& other) {
     return other.chunk == sound.chunk.get() && other.voice == 0 &&
@@ -182,7 +183,6 @@ void MixerDevice::PlayOnce(const AudioClip& clip, float volume, float pitch) {
   });
   if (!isEcho && soundings.size() < kMostSoundings)
     soundings.push_back({.chunk = sound.chunk.get(), .volume = volume, .step = std::max(pitch, 0.01f)});
-  mixing->lock.unlock();
 }
 
 AudioDevice::Voice MixerDevice::Start(const AudioClip& clip, float volume, bool loop) {
@@ -200,10 +200,11 @@ void MixerDevice::Adjust(Voice voice, float volume, bool loop) {
 void MixerDevice::Stop(Voice voice) {
   voices.erase(voice);
   if (state != State::Open) return;
-  mixing->lock.lock();
-  std::erase_if(mixing->soundings,
-                [voice](const Mixing::Sounding& sounding) { return sounding.voice == voice; });
-  mixing->lock.unlock();
+  {
+    const std::lock_guard guard(mixing->lock);
+    std::erase_if(mixing->soundings,
+                  [voice](const Mixing::Sounding& sounding) { return sounding.voice == voice; });
+  }
   ChooseStream();
 }
 
@@ -216,7 +217,7 @@ bool MixerDevice::Follow(Voice voice, Playback& playback) {
 }
 
 bool MixerDevice::FollowChunk(Voice voice, Playback& playback, const Sound& sound) {
-  mixing->lock.lock();
+  const std::lock_guard guard(mixing->lock);
   auto& soundings = mixing->soundings;
   auto sounding = std::find_if(soundings.begin(), soundings.end(),
                                [voice](const Mixing::Sounding& other) { return other.voice == voice; });
@@ -230,7 +231,6 @@ bool MixerDevice::FollowChunk(Voice voice, Playback& playback, const Sound& soun
     sounding->volume = playback.volume;
     sounding->loop = playback.loop;
   }
-  mixing->lock.unlock();
   return goesOn;
 }
 
@@ -256,9 +256,8 @@ void MixerDevice::ChooseStream() {
         .voice = voice, .stream = sound.stream.get(), .volume = playback.volume, .seconds = sound.seconds};
     if (playback.isHeard) wanted.startTime = playback.startTime;
   }
-  mixing->lock.lock();
+  const std::lock_guard guard(mixing->lock);
   mixing->wanted = wanted;
-  mixing->lock.unlock();
 }
 
 void MixerDevice::Mix(std::int16_t* samples, int frames) {
