@@ -195,6 +195,36 @@ function isOwnFailure({ filename }) {
   return filename.startsWith('wasm:') || ownScripts.includes(filename);
 }
 
+// SDL checks a render target each time it draws into one, and in a browser the check waits until the
+// graphics process has done all the work asked of it before: most of the time that a popup's blur
+// takes. A texture that made a framebuffer whole stays so until it is given other pixels, so each
+// answer is kept for as long as its texture keeps its own.
+function keepTargetChecks() {
+  const graphics = WebGLRenderingContext.prototype;
+  const { framebufferTexture2D, checkFramebufferStatus, texImage2D } = graphics;
+  const attached = new WeakMap();
+  const wholeWith = new WeakMap();
+  graphics.framebufferTexture2D = function (target, attachment, textureTarget, texture, level) {
+    attached.set(this.getParameter(this.FRAMEBUFFER_BINDING), texture);
+    framebufferTexture2D.call(this, target, attachment, textureTarget, texture, level);
+  };
+  graphics.checkFramebufferStatus = function (target) {
+    const framebuffer = this.getParameter(this.FRAMEBUFFER_BINDING);
+    const texture = framebuffer && attached.get(framebuffer);
+    if (texture && wholeWith.get(texture)?.has(framebuffer)) return this.FRAMEBUFFER_COMPLETE;
+    const status = checkFramebufferStatus.call(this, target);
+    if (texture && status === this.FRAMEBUFFER_COMPLETE) {
+      if (!wholeWith.has(texture)) wholeWith.set(texture, new WeakSet());
+      wholeWith.get(texture).add(framebuffer);
+    }
+    return status;
+  };
+  graphics.texImage2D = function (...args) {
+    wholeWith.delete(this.getParameter(this.TEXTURE_BINDING_2D));
+    texImage2D.apply(this, args);
+  };
+}
+
 function canRunGame() {
   const probe = document.createElement('canvas').getContext('webgl');
   probe?.getExtension('WEBGL_lose_context')?.loseContext();
@@ -319,6 +349,7 @@ async function start() {
   });
 
   audioContext = openAudioContext();
+  keepTargetChecks();
   await runtime.default({
     page,
     canvas,

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "Engine/Core/Error.h"
 #include "Engine/Graphics/BrowserDecoder.h"
 
@@ -20,6 +22,8 @@ constexpr int kStackHeight = 1080;
 // Reading a picture back waits until the device has drawn all that it was asked to, which is slow in a
 // page. Two frames after a blur it is done with it, and the frame that opens a popup takes half as long.
 constexpr std::uint64_t kDrawsBeforeReading = 2;
+// Enough for a capture and the steps of its blur, and the blur of a popup over another.
+constexpr size_t kSpareTargetsKept = 8;
 
 // A picture that is one patch of its own, and not a page of an atlas.
 bool IsOnePicture(const Texture& texture) {
@@ -38,6 +42,7 @@ void Renderer::Reset() {
   unread.clear();
   residents.clear();
   stacks.clear();
+  spareTargets.clear();
 }
 
 void Renderer::Draw(const DrawList& list) {
@@ -111,6 +116,25 @@ Renderer::SdlTexture Renderer::CreateTexture(int width, int height, int access) 
   if (!texture) throw Error("Can't make a texture of {} x {}: {}", width, height, SDL_GetError());
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
+}
+
+Renderer::SdlTexture Renderer::TakeTarget(int width, int height) {
+  const auto found = std::find_if(spareTargets.begin(), spareTargets.end(), [&](const SdlTexture& target) {
+    int targetWidth = 0;
+    int targetHeight = 0;
+    SDL_QueryTexture(target.get(), nullptr, nullptr, &targetWidth, &targetHeight);
+    return targetWidth == width && targetHeight == height;
+  });
+  if (found == spareTargets.end()) return CreateTexture(width, height, SDL_TEXTUREACCESS_TARGET);
+  SdlTexture target = std::move(*found);
+  spareTargets.erase(found);
+  return target;
+}
+
+// The oldest goes first, as it may be of a size that the window no longer has.
+void Renderer::GiveBack(SdlTexture target) {
+  spareTargets.push_back(std::move(target));
+  if (spareTargets.size() > kSpareTargetsKept) spareTargets.erase(spareTargets.begin());
 }
 
 // The list's own, unless the picture lies in a part of a larger texture.
@@ -195,8 +219,9 @@ void Renderer::Clear(int stack) {
 }
 
 void Renderer::DropUnused() {
-  std::erase_if(residents, [this](const auto& entry) {
+  std::erase_if(residents, [this](auto& entry) {
     const std::shared_ptr<const Texture> texture = entry.first.lock();
+    if (!texture && entry.second.isTarget) GiveBack(std::move(entry.second.texture));
     // A capture has no patch to be painted from again, and an atlas is always about to be needed.
     const bool isIdle = drawCount - entry.second.lastDrawn > kIdleFramesBeforeDrop;
     return !texture || (entry.second.stack < 0 && IsOnePicture(*texture) && isIdle);
@@ -212,6 +237,7 @@ std::shared_ptr<const Texture> Renderer::Adopt(SdlTexture target, Texture pictur
   const auto texture = std::make_shared<const Texture>(std::move(picture));
   Resident& resident = residents[texture];
   resident.texture = std::move(target);
+  resident.isTarget = true;
   resident.paintedPatches = texture->patches.size();
   resident.lastDrawn = drawCount;
   return texture;
@@ -221,7 +247,7 @@ std::shared_ptr<const Texture> Renderer::Capture(const DrawList& list, int maxWi
   const int width = std::clamp(Viewport(list.screenSize).width, 1, maxWidth);
   const auto height =
       static_cast<int>(std::ceil(static_cast<float>(width) * list.screenSize.y / list.screenSize.x));
-  SdlTexture target = CreateTexture(width, height, SDL_TEXTUREACCESS_TARGET);
+  SdlTexture target = TakeTarget(width, height);
   SDL_SetRenderTarget(sdl, target.get());
   DrawInto(list, {0, 0, width, height});
   SDL_SetRenderTarget(sdl, nullptr);
@@ -238,11 +264,12 @@ std::shared_ptr<const Texture> Renderer::Blur(const std::shared_ptr<const Textur
   for (const int stepWidth : {640, 320, 160, 80, 160, 320}) {
     width = stepWidth;
     height = std::max(1, picture->height * width / picture->width);
-    SdlTexture next = CreateTexture(width, height, SDL_TEXTUREACCESS_TARGET);
+    SdlTexture next = TakeTarget(width, height);
     SDL_SetRenderTarget(sdl, next.get());
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(sdl, source, nullptr, nullptr);
     SDL_SetRenderTarget(sdl, nullptr);
+    if (step) GiveBack(std::move(step));
     step = std::move(next);
     source = step.get();
   }

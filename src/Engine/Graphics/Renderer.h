@@ -45,6 +45,8 @@ class Renderer {
   struct Resident {
     // Unless in a stack.
     SdlTexture texture;
+    // A texture drawn into, which goes back to the spare targets once its picture is dropped.
+    bool isTarget = false;
     // Of the stacks, or -1.
     int stack = -1;
     // Where the picture lies in its texture.
@@ -66,6 +68,8 @@ class Renderer {
   const float* TextureCoordinates(const DrawList& list, const DrawList::Batch& batch,
                                   const Resident* resident);
   SdlTexture CreateTexture(int width, int height, int access) const;
+  SdlTexture TakeTarget(int width, int height);
+  void GiveBack(SdlTexture target);
   Resident* Upload(const std::shared_ptr<const Texture>& texture);
   void MarkDrawn(Resident& resident);
   SDL_Texture* TextureOf(const Resident& resident) const;
@@ -82,6 +86,9 @@ class Renderer {
   std::vector<Vec2> positions;
   std::vector<Vec2> uvs;
   std::vector<Unread> unread;
+  // Targets of captures and blurs, kept for the next: in a page, a new target makes the next frame that
+  // draws into it wait for the graphics device.
+  std::vector<SdlTexture> spareTargets;
   std::uint64_t drawCount = 0;
 };
 
