@@ -176,7 +176,7 @@ class RendererTest : public testing::Test {
   }
 
   // Each picture stretched over its part of the screen.
-  void Draw(const std::vector<std::pair<std::shared_ptr<const Texture>, Rect>>& pictures) {
+  static DrawList ListOf(const std::vector<std::pair<std::shared_ptr<const Texture>, Rect>>& pictures) {
     DrawList list{.screenSize = kScreen};
     for (const auto& [texture, rect] : pictures) {
       const int first = static_cast<int>(list.vertices.size());
@@ -190,7 +190,11 @@ class RendererTest : public testing::Test {
         list.vertices.push_back({rect.At(corner), {255, 255, 255, 255}, {corner.x, 1 - corner.y}});
       list.indices.insert(list.indices.end(), {0, 1, 2, 0, 2, 3});
     }
-    renderer.Draw(list);
+    return list;
+  }
+
+  void Draw(const std::vector<std::pair<std::shared_ptr<const Texture>, Rect>>& pictures) {
+    renderer.Draw(ListOf(pictures));
   }
 
   // Red, green and blue of the shown pixel, in screen units from the top-left corner.
@@ -240,16 +244,24 @@ TEST_F(RendererTest, TheLastTwoBackdropsStayWhileOthersShow) {
   EXPECT_THAT(paintCounts, ElementsAre(1, 2, 1));
 }
 
-// A lost device takes a popup's blurred backdrop along, so it is also read back into memory: a few frames
-// after it is made, when reading no longer waits for the device to finish drawing it.
-TEST_F(RendererTest, ABlurOutlivesALostDeviceOnceItsFewFramesHavePassed) {
+// A lost device takes a popup's blurred backdrop along, which is then drawn again from what it was made
+// of: the frame that was captured, whose own capture is gone by then, or the picture that was blurred.
+TEST_F(RendererTest, ABlurOutlivesALostDevice) {
   const Rect screen{-kScreen / 2.0f, kScreen / 2.0f};
   const auto sky = Picture(1080, 0x3399FF, 0x3399FF);
-  const auto blurred = renderer.Blur(sky);
-  for (int frame = 0; frame < 3; ++frame) Draw({{blurred, screen}});
-  EXPECT_THAT(ShownAt({960, 540}), ElementsAre(0x33, 0x99, 0xFF));
+  const auto meadow = Picture(1080, 0x33CC33, 0x33CC33);
+  auto capture = renderer.Capture(ListOf({{meadow, screen}}), 1280);
+  const auto blurredMeadow = renderer.Blur(capture);
+  const auto blurredSky = renderer.Blur(sky);
+  capture.reset();
   renderer.Reset();
-  Draw({{blurred, screen}});
+  // As in a page, whose renderer is made again when its graphics come back.
+  sdl.reset(SDL_CreateSoftwareRenderer(surface.get()));
+  renderer.Use(sdl.get());
+
+  Draw({{blurredMeadow, screen}});
+  EXPECT_THAT(ShownAt({960, 540}), ElementsAre(0x33, 0xCC, 0x33));
+  Draw({{blurredSky, screen}});
   EXPECT_THAT(ShownAt({960, 540}), ElementsAre(0x33, 0x99, 0xFF));
 }
 

@@ -19,9 +19,6 @@ constexpr size_t kStacksKept = 2;
 constexpr int kStackWidth = 1920;
 constexpr int kStackHeight = 1080;
 
-// Reading a picture back waits until the device has drawn all that it was asked to, which is slow in a
-// page. Two frames after a blur it is done with it, and the frame that opens a popup takes half as long.
-constexpr std::uint64_t kDrawsBeforeReading = 2;
 // Enough for a capture and the steps of its blur, and the blur of a popup over another.
 constexpr size_t kSpareTargetsKept = 8;
 
@@ -38,15 +35,12 @@ void Renderer::TextureDeleter::operator()(SDL_Texture* texture) const {
 }
 
 void Renderer::Reset() {
-  // A blur that was not read back yet is lost, and comes back clear.
-  unread.clear();
   residents.clear();
   stacks.clear();
   spareTargets.clear();
 }
 
 void Renderer::Draw(const DrawList& list) {
-  ReadWhatIsDue();
   DrawInto(list, Viewport(list.screenSize));
   ++drawCount;
   DropUnused();
@@ -64,19 +58,20 @@ PixelRect Renderer::Viewport(Vec2 screenSize) const {
 }
 
 void Renderer::DrawInto(const DrawList& list, PixelRect viewport) {
-  const Vec2 size{viewport.width, viewport.height};
-  const Vec2 centre = Vec2{viewport.x, viewport.y} + size / 2.0f;
-  const Vec2 scale = size / list.screenSize * Vec2{1, -1};
-  positions.clear();
-  for (const DrawList::Vertex& vertex : list.vertices) positions.push_back(centre + vertex.position * scale);
-
   // What the frame draws is marked first, so that no upload makes room by dropping it. Uploads come next:
-  // each one would split the frame's queue of draw calls.
+  // each one would split the frame's queue of draw calls. One may draw a capture again, into a target of
+  // its own.
   for (const DrawList::Batch& batch : list.batches) {
     const auto found = batch.texture ? residents.find(batch.texture) : residents.end();
     if (found != residents.end()) MarkDrawn(found->second);
   }
   for (const DrawList::Batch& batch : list.batches) Upload(batch.texture);
+
+  const Vec2 size{viewport.width, viewport.height};
+  const Vec2 centre = Vec2{viewport.x, viewport.y} + size / 2.0f;
+  const Vec2 scale = size / list.screenSize * Vec2{1, -1};
+  positions.clear();
+  for (const DrawList::Vertex& vertex : list.vertices) positions.push_back(centre + vertex.position * scale);
 
   SDL_RenderSetClipRect(sdl, nullptr);
   SDL_SetRenderDrawColor(sdl, 0x2B, 0x18, 0x0A, 0xFF);
@@ -164,6 +159,11 @@ SDL_Texture* Renderer::TextureOf(const Resident& resident) const {
 Renderer::Resident* Renderer::Upload(const std::shared_ptr<const Texture>& texture) {
   if (!texture) return nullptr;
   Resident& resident = residents[texture];
+  if (const auto recipe = recipes.find(texture); !TextureOf(resident) && recipe != recipes.end()) {
+    resident.texture = Remake(recipe->second);
+    resident.isTarget = true;
+    resident.paintedPatches = texture->patches.size();
+  }
   if (!TextureOf(resident)) Place(*texture, resident);
   MarkDrawn(resident);
 
@@ -219,13 +219,18 @@ void Renderer::Clear(int stack) {
 }
 
 void Renderer::DropUnused() {
-  std::erase_if(residents, [this](auto& entry) {
-    const std::shared_ptr<const Texture> texture = entry.first.lock();
-    if (!texture && entry.second.isTarget) GiveBack(std::move(entry.second.texture));
-    // A capture has no patch to be painted from again, and an atlas is always about to be needed.
-    const bool isIdle = drawCount - entry.second.lastDrawn > kIdleFramesBeforeDrop;
-    return !texture || (entry.second.stack < 0 && IsOnePicture(*texture) && isIdle);
-  });
+  for (auto entry = residents.begin(); entry != residents.end();) {
+    const std::shared_ptr<const Texture> texture = entry->first.lock();
+    // A capture has no patch to be painted from, and an atlas is always about to be needed.
+    const bool isIdle = drawCount - entry->second.lastDrawn > kIdleFramesBeforeDrop;
+    if (texture && (entry->second.stack >= 0 || !IsOnePicture(*texture) || !isIdle)) {
+      ++entry;
+      continue;
+    }
+    if (entry->second.isTarget) GiveBack(std::move(entry->second.texture));
+    entry = residents.erase(entry);
+  }
+  std::erase_if(recipes, [](const auto& entry) { return entry.first.expired(); });
   // Only the last stack goes, so that the others keep their places.
   if (stacks.size() > kStacksKept && drawCount - stacks.back().lastDrawn > kIdleFramesBeforeDrop) {
     Clear(static_cast<int>(stacks.size() - 1));
@@ -247,24 +252,42 @@ std::shared_ptr<const Texture> Renderer::Capture(const DrawList& list, int maxWi
   const int width = std::clamp(Viewport(list.screenSize).width, 1, maxWidth);
   const auto height =
       static_cast<int>(std::ceil(static_cast<float>(width) * list.screenSize.y / list.screenSize.x));
+  SdlTexture target = DrawCapture(list, width, height);
+  DropUnused();
+  auto texture = Adopt(std::move(target), {width, height, true});
+  recipes[texture] = {std::make_shared<const DrawList>(list), nullptr, width, height};
+  return texture;
+}
+
+Renderer::SdlTexture Renderer::DrawCapture(const DrawList& list, int width, int height) {
   SdlTexture target = TakeTarget(width, height);
   SDL_SetRenderTarget(sdl, target.get());
   DrawInto(list, {0, 0, width, height});
   SDL_SetRenderTarget(sdl, nullptr);
-  DropUnused();
-  return Adopt(std::move(target), {width, height, true});
+  return target;
+}
+
+// The picture is neither read back nor kept in memory, as reading waits for the device to finish all
+// that it was asked to, and in a page that is the longer part of opening a popup.
+std::shared_ptr<const Texture> Renderer::Blur(const std::shared_ptr<const Texture>& picture) {
+  SdlTexture target = DrawBlur(TextureOf(*Upload(picture)), picture->width, picture->height);
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(target.get(), nullptr, nullptr, &width, &height);
+  const auto found = recipes.find(picture);
+  Recipe recipe =
+      found != recipes.end() ? found->second : Recipe{nullptr, picture, picture->width, picture->height};
+  recipe.isBlurred = true;
+  auto blurred = Adopt(std::move(target), {width, height, true});
+  recipes[blurred] = std::move(recipe);
+  return blurred;
 }
 
 // Scaled down and up again in halves, so that every pixel counts and no blocks show.
-std::shared_ptr<const Texture> Renderer::Blur(const std::shared_ptr<const Texture>& picture) {
-  SDL_Texture* source = TextureOf(*Upload(picture));
+Renderer::SdlTexture Renderer::DrawBlur(SDL_Texture* source, int width, int height) {
   SdlTexture step;
-  int width = 0;
-  int height = 0;
   for (const int stepWidth : {640, 320, 160, 80, 160, 320}) {
-    width = stepWidth;
-    height = std::max(1, picture->height * width / picture->width);
-    SdlTexture next = TakeTarget(width, height);
+    SdlTexture next = TakeTarget(stepWidth, std::max(1, height * stepWidth / width));
     SDL_SetRenderTarget(sdl, next.get());
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(sdl, source, nullptr, nullptr);
@@ -273,28 +296,21 @@ std::shared_ptr<const Texture> Renderer::Blur(const std::shared_ptr<const Textur
     step = std::move(next);
     source = step.get();
   }
-
-  // Kept in memory as well: a popup may show it for long, and a lost device takes its textures along.
-  const auto pixels = std::make_shared<std::vector<std::uint8_t>>(static_cast<size_t>(width) * height * 4);
-  const PixelRect area{0, 0, width, height};
-  auto blurred =
-      Adopt(std::move(step), {width, height, true, {{area, [pixels, height](const Texture::Rows& rows) {
-                                                       rows(0, height, pixels->data());
-                                                     }}}});
-  unread.push_back({blurred, pixels, drawCount + kDrawsBeforeReading});
-  return blurred;
+  return step;
 }
 
-void Renderer::ReadWhatIsDue() {
-  std::erase_if(unread, [this](const Unread& picture) {
-    if (drawCount < picture.dueAt) return false;
-    if (const std::shared_ptr<const Texture> texture = picture.texture.lock()) {
-      SDL_SetRenderTarget(sdl, TextureOf(*Upload(texture)));
-      SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels->data(), texture->width * 4);
-      SDL_SetRenderTarget(sdl, nullptr);
-    }
-    return true;
-  });
+// Into the target that is being drawn into, which the steps change.
+Renderer::SdlTexture Renderer::Remake(const Recipe& recipe) {
+  SDL_Texture* const drawnInto = SDL_GetRenderTarget(sdl);
+  SdlTexture made = recipe.list ? DrawCapture(*recipe.list, recipe.width, recipe.height) : nullptr;
+  if (recipe.isBlurred) {
+    SDL_Texture* const source = made ? made.get() : TextureOf(*Upload(recipe.picture));
+    SdlTexture blurred = DrawBlur(source, recipe.width, recipe.height);
+    if (made) GiveBack(std::move(made));
+    made = std::move(blurred);
+  }
+  SDL_SetRenderTarget(sdl, drawnInto);
+  return made;
 }
 
 void Renderer::SavePng(const DrawList& list, const std::string& path) {

@@ -25,8 +25,10 @@ class Renderer {
   std::shared_ptr<const Texture> Capture(const DrawList& list, int maxWidth);
   std::shared_ptr<const Texture> Blur(const std::shared_ptr<const Texture>& picture);
   void SavePng(const DrawList& list, const std::string& path);
-  // After the device lost its textures.
+  // After the device lost its textures. What this drew itself, it draws again when it is next drawn.
   void Reset();
+  // After `Reset`, draws with another SDL renderer.
+  void Use(SDL_Renderer* next) { sdl = next; }
 
  private:
   struct TextureDeleter {
@@ -55,14 +57,17 @@ class Renderer {
     std::uint64_t lastDrawn = 0;
   };
 
-  // A blurred picture, to be read back into memory when it is due.
-  struct Unread {
-    std::weak_ptr<const Texture> texture;
-    std::shared_ptr<std::vector<std::uint8_t>> pixels;
-    std::uint64_t dueAt = 0;
+  // How a picture that the device drew was made, so that it is drawn again after a lost device took it
+  // along: a capture from its draw list, of `width` x `height`, and a blur from that capture or from a
+  // picture of its own.
+  struct Recipe {
+    std::shared_ptr<const DrawList> list;
+    std::shared_ptr<const Texture> picture;
+    int width = 0;
+    int height = 0;
+    bool isBlurred = false;
   };
 
-  void ReadWhatIsDue();
   PixelRect Viewport(Vec2 screenSize) const;
   void DrawInto(const DrawList& list, PixelRect viewport);
   const float* TextureCoordinates(const DrawList& list, const DrawList::Batch& batch,
@@ -70,6 +75,9 @@ class Renderer {
   SdlTexture CreateTexture(int width, int height, int access) const;
   SdlTexture TakeTarget(int width, int height);
   void GiveBack(SdlTexture target);
+  SdlTexture DrawCapture(const DrawList& list, int width, int height);
+  SdlTexture DrawBlur(SDL_Texture* source, int width, int height);
+  SdlTexture Remake(const Recipe& recipe);
   Resident* Upload(const std::shared_ptr<const Texture>& texture);
   void MarkDrawn(Resident& resident);
   SDL_Texture* TextureOf(const Resident& resident) const;
@@ -85,7 +93,7 @@ class Renderer {
   std::vector<Stack> stacks;
   std::vector<Vec2> positions;
   std::vector<Vec2> uvs;
-  std::vector<Unread> unread;
+  std::map<std::weak_ptr<const Texture>, Recipe, std::owner_less<>> recipes;
   // Targets of captures and blurs, kept for the next: in a page, a new target makes the next frame that
   // draws into it wait for the graphics device.
   std::vector<SdlTexture> spareTargets;
