@@ -245,20 +245,29 @@ TEST_F(RendererTest, TheLastTwoBackdropsStayWhileOthersShow) {
 }
 
 // A lost device takes a popup's blurred backdrop along, which is then drawn again from what it was made
-// of: the frame that was captured, whose own capture is gone by then, or the picture that was blurred.
+// of: the frame that was captured, whose own capture is gone by then, or the picture that was blurred. A
+// popup over another captured the first one's backdrop, which is drawn again on the way.
 TEST_F(RendererTest, ABlurOutlivesALostDevice) {
   const Rect screen{-kScreen / 2.0f, kScreen / 2.0f};
+  const Rect left{{-960, -540}, {0, 540}};
+  const Rect right{{0, -540}, {960, 540}};
   const auto sky = Picture(1080, 0x3399FF, 0x3399FF);
   const auto meadow = Picture(1080, 0x33CC33, 0x33CC33);
   auto capture = renderer.Capture(ListOf({{meadow, screen}}), 1280);
   const auto blurredMeadow = renderer.Blur(capture);
   const auto blurredSky = renderer.Blur(sky);
+  auto captureOver = renderer.Capture(ListOf({{blurredMeadow, left}, {sky, right}}), 1280);
+  const auto blurredOver = renderer.Blur(captureOver);
   capture.reset();
+  captureOver.reset();
   renderer.Reset();
   // As in a page, whose renderer is made again when its graphics come back.
   sdl.reset(SDL_CreateSoftwareRenderer(surface.get()));
   renderer.Use(sdl.get());
 
+  Draw({{blurredOver, screen}});
+  EXPECT_THAT(ShownAt({300, 540}), ElementsAre(0x33, 0xCC, 0x33));
+  EXPECT_THAT(ShownAt({1620, 540}), ElementsAre(0x33, 0x99, 0xFF));
   Draw({{blurredMeadow, screen}});
   EXPECT_THAT(ShownAt({960, 540}), ElementsAre(0x33, 0xCC, 0x33));
   Draw({{blurredSky, screen}});
