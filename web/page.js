@@ -205,7 +205,8 @@ function keepTargetChecks() {
   const attached = new WeakMap();
   const wholeWith = new WeakMap();
   graphics.framebufferTexture2D = function (target, attachment, textureTarget, texture, level) {
-    attached.set(this.getParameter(this.FRAMEBUFFER_BINDING), texture);
+    const framebuffer = this.getParameter(this.FRAMEBUFFER_BINDING);
+    if (framebuffer) attached.set(framebuffer, texture);
     framebufferTexture2D.call(this, target, attachment, textureTarget, texture, level);
   };
   graphics.checkFramebufferStatus = function (target) {
