@@ -1,5 +1,6 @@
 #include "Autopilot.h"
 
+#include "Engine/Core/Clock.h"
 #include "Engine/Input/Input.h"
 #include "Game/Gameplay/Bees/GameBee.h"
 #include "Game/Gameplay/Bees/GameSadBee.h"
@@ -16,6 +17,9 @@ namespace {
 
 constexpr float kReactionSeconds = 0.25f;
 constexpr float kAssumedSpeed = 760;
+// How long her thumb takes to go most of the way to where she wants it.
+constexpr float kThumbSeconds = 0.04f;
+constexpr std::uint64_t kFramesALook = 2;
 constexpr int kStickFinger = 1;
 constexpr int kShootFinger = 2;
 constexpr Vec2 kStickCentre{-600, -200};
@@ -28,17 +32,30 @@ Vec2 Clamped(Vec2 point, const Rect& limits) {
 }  // namespace
 
 void Autopilot::Step() {
+  // She looks and moves her fingers every second frame from the start of the stage: on a 60 Hz display at
+  // the frames that begin a refresh at 30 Hz, so that both play the same game, and at every refresh of a
+  // slower one. No thumb changes its push at every frame of 60 Hz; one that did flickered between two ways.
+  const std::uint64_t now = Clock::Current().Frame();
+  const std::uint64_t framesARefresh = lastRefresh ? now - *lastRefresh : 0;
+  lastRefresh = now;
   if (!simulation->IsRunning()) return LiftFingers();
   if (simulation->IsFrozen()) return;
+  if (!start) start = now - static_cast<std::uint64_t>(std::lround(simulation->TotalTime() * 60));
+  const std::uint64_t frame = now - *start;
+  if (frame % kFramesALook != 0 && framesARefresh < kFramesALook) return;
+  const std::uint64_t frames = lastLook ? frame - *lastLook : kFramesALook;
+  lastLook = frame;
   if (style == Style::HoldFire) return Shoot(true);
   if (style == Style::FlatOut) return Steer({1, 0});
   Look();
   const std::vector<Thing> things = Believed();
-  // Her thumb drifts frame by frame, however often she looks.
-  owedFrames += framesARefresh;
-  for (; owedFrames >= 1; --owedFrames)
+  // Her thumb drifts frame by frame in between.
+  for (std::uint64_t i = 0; i < frames; ++i)
     wobble = wobble * 0.96f + Vec2{random.Range(-9.0f, 9.0f), random.Range(-9.0f, 9.0f)};
-  Steer(ChooseSteering(things, ChooseTarget(things) + wobble));
+  // And it slides towards the way that she chooses rather than jumping there.
+  const Vec2 wanted = ChooseSteering(things, ChooseTarget(things) + wobble);
+  stick += (wanted - stick) * (1 - std::exp(-static_cast<float>(frames) / 60.0f / kThumbSeconds));
+  Steer(stick);
   Shoot(style == Style::Play && HasTargetAhead(things));
 }
 

@@ -9,16 +9,14 @@
 namespace dizerod {
 
 // Plays a stage as a person would: through the stick and the shoot button, seeing only what is on the
-// screen, a quarter of a second late, and with an unsteady thumb.
+// screen, a quarter of a second late, thirty times a second, and with an unsteady thumb.
 class Autopilot {
  public:
   // HoldFire never steers, and keeps the shoot button down. FlatOut flies right as fast as she can.
   enum class Style { Play, AvoidEverything, HoldFire, FlatOut };
 
-  // `framesARefresh`: the frames of the game that each refresh makes up, 2 at 30 Hz.
-  Autopilot(GameplaySimulation& simulation, std::uint64_t seed, Style style = Style::Play,
-            float framesARefresh = 1)
-      : simulation(&simulation), random(seed), style(style), framesARefresh(framesARefresh) {}
+  Autopilot(GameplaySimulation& simulation, std::uint64_t seed, Style style = Style::Play)
+      : simulation(&simulation), random(seed), style(style) {}
 
   // Before each refresh.
   void Step();
@@ -55,8 +53,13 @@ class Autopilot {
   Style style;
   std::deque<Sight> sights;
   Vec2 wobble;
-  float framesARefresh;
-  float owedFrames = 0;
+  // Where her thumb holds the stick, from -1 to 1.
+  Vec2 stick;
+  // Frames of the engine: of the last refresh, and of the start of the stage; and the frame of the stage
+  // at which it last looked.
+  std::optional<std::uint64_t> lastRefresh;
+  std::optional<std::uint64_t> start;
+  std::optional<std::uint64_t> lastLook;
   bool isSteering = false;
   bool isShooting = false;
 };

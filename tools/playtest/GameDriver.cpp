@@ -149,8 +149,7 @@ void GameDriver::Fly(Autopilot::Style style, float seconds) {
   ExpectScreen("GameplayScreen");
   const Ref<GameplaySimulation> simulation = Screens().GetTopScreen<GameplayScreen>()->simulation;
   WaitUntil([&simulation] { return simulation->IsRunning(); }, "the stage to start");
-  Autopilot autopilot(*simulation, random.Range(0, 1 << 30), style,
-                      60.0f / static_cast<float>(settings.refreshRate));
+  Autopilot autopilot(*simulation, random.Range(0, 1 << 30), style);
   for (int refresh = 0; refresh < Refreshes(seconds) && simulation.IsAlive() && simulation->IsRunning();
        ++refresh) {
     autopilot.Step();

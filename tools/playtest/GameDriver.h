@@ -48,6 +48,8 @@ class GameDriver {
   // Until the stage ends or stops for a message, or for at most so many seconds.
   void Fly(Autopilot::Style style = Autopilot::Style::Play, float seconds = 600);
   void Monkey(int frames);
+  // Of the autopilot's and the monkey's choices from here on; the game's own are left alone.
+  void Reseed(std::uint64_t seed) { random = RandomGenerator(seed); }
   // The rewards popup of the level that can give the most.
   void ShowFullestRewards() const;
 

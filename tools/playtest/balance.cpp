@@ -119,8 +119,7 @@ Run Play(const Trial& trial, int seed) {
   const int stageId = StageId(provider.Repository().gameStage.Get(trial.level));
   const auto style =
       trial.player == Player::OnlyHoldsFire ? Autopilot::Style::HoldFire : Autopilot::Style::Play;
-  Autopilot autopilot(*simulation, static_cast<std::uint64_t>(seed), style,
-                      60.0f / static_cast<float>(refreshRate));
+  Autopilot autopilot(*simulation, static_cast<std::uint64_t>(seed), style);
   const double start = Clock::Current().Now();
   Run run;
   std::set<const void*> healed;

@@ -123,6 +123,7 @@ class Playtest {
            }
          }},
         {"monkey", [&](Argument frames) { driver->Monkey(std::stoi(frames)); }},
+        {"seed", [&](Argument seed) { driver->Reseed(std::stoull(seed)); }},
         {"show rewards", [&](Argument) { driver->ShowFullestRewards(); }},
         {"shot",
          [&](Argument file) { window->GetRenderer().SavePng(driver->GetEngine().display.List(), file); }},
