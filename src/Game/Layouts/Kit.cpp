@@ -21,9 +21,9 @@ Placement Sized(Placement placement, Vec2 fallback) {
   return placement;
 }
 
-// Draws its node from the refresh after the one that made it, or once the browser has decoded its picture,
-// and until then only takes touches. So the refresh that builds a screen does not also paint its largest
-// picture, and no refresh decodes it.
+// Draws its node from the refresh after the first one that shows its screen, or once the browser has decoded
+// its picture, and until then only takes touches. So the refresh that sets up and lays out a screen does not
+// also paint its largest picture, and no refresh decodes it.
 class DrawnFromTheNextFrame : public Script {
  public:
   explicit DrawnFromTheNextFrame(Sprite picture) : picture(std::move(picture)) {
@@ -31,19 +31,19 @@ class DrawnFromTheNextFrame : public Script {
   }
 
  protected:
-  void OnCreate() override {
-    made = Display::Current().Refresh();
-    GetNode().alpha = 0;
-  }
+  void OnCreate() override { GetNode().alpha = 0; }
   void OnUpdate() override {
-    if (Display::Current().Refresh() == made || SpriteLibrary::Current().IsWorthWaitingFor(picture)) return;
+    const std::uint64_t now = Display::Current().Refresh();
+    if (!shown) shown = now;
+    if (now == shown || SpriteLibrary::Current().IsWorthWaitingFor(picture)) return;
     GetNode().alpha = 1;
     SetEnabled(false);
   }
 
  private:
   Sprite picture;
-  std::uint64_t made = 0;
+  // The first refresh in which it runs, which shows its screen.
+  std::uint64_t shown = 0;
 };
 
 }  // namespace
