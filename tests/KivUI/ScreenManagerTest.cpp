@@ -58,7 +58,8 @@ class ScreenManagerTest : public EngineTest {
   template <class T>
   T& Create(const std::string& name) {
     Task<Ref<T>> creation = manager->CreateScreen<T>();
-    Step();
+    // Built in one refresh, handed over in the next.
+    Step(2);
     T& screen = *creation.GetResult();
     screen.Trace(name, trace);
     screen.GetNode().name = name;
@@ -203,12 +204,34 @@ TEST_F(ScreenManagerTest, ASweepDuringAnyTransitionFinishesEachScreenOnceAndLeav
 TEST_F(ScreenManagerTest, AFailedCreationReleasesItsInstance) {
   auto hollow = manager->CreateScreen<Hollow>();
   auto failing = manager->CreateScreen<Failing>();
-  Step();
+  Step(2);
   EXPECT_EQ(ErrorOf([&] { hollow.GetResult(); }), "There is no ScriptPart 'Hollow' on SceneNode");
   EXPECT_EQ(ErrorOf([&] { failing.GetResult(); }), "no content");
   EXPECT_EQ(waitRoot.ChildCount(), 0);
   EXPECT_THAT(ErrorOf([&] { manager->GetScreen<Full>(); }),
               testing::StartsWith("There is no screen with type dizerod::"));
+}
+
+// So that building a screen and setting it up and laying it out do not add up in one refresh, however many
+// frames each refresh steps.
+TEST_F(ScreenManagerTest, AScreenArrivesInTheRefreshAfterItsBuildingOrIsReleasedIfCancelledMeanwhile) {
+  for (const bool isCancelled : {false, true}) {
+    SCOPED_TRACE(isCancelled);
+    CancellationSource source;
+    Task<Ref<Full>> creation = manager->CreateScreen<Full>(source.Token());
+    // The three frames of one refresh, of which only the last is shown.
+    for (const bool isShown : {false, false, true}) engine->Step(1.0f / 60, isShown);
+    EXPECT_EQ(waitRoot.ChildCount(), 1);
+    EXPECT_FALSE(creation.IsDone());
+    if (isCancelled) source.Cancel();
+    Step();
+    EXPECT_EQ(creation.IsCanceled(), isCancelled);
+    EXPECT_EQ(creation.IsDone() && !creation.IsCanceled(), !isCancelled);
+    EXPECT_EQ(waitRoot.ChildCount(), isCancelled ? 0 : 1);
+    if (!isCancelled) manager->DiscardScreen(*creation.GetResult());
+    Step();
+    EXPECT_EQ(waitRoot.ChildCount(), 0);
+  }
 }
 
 TEST_F(ScreenManagerTest, AScreenAnswersOnceDismissedOrElseCancels) {

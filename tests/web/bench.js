@@ -70,23 +70,54 @@ function report(title, times) {
   console.log(`${title}: ${times.length} frames, median ${at(0.5)} ms, 99% ${at(0.99)} ms, worst ${at(1)} ms`);
 }
 
-// With BENCH_PROFILE=1, where the script time of each opening goes, by function, on a build linked with
-// --profiling-funcs.
+// With BENCH_PROFILE=1, where the script time of the longest frame of each opening goes, by function, on a
+// build linked with --profiling-funcs: each function once a sample, however deep it recurs, and then the
+// functions that the samples were in themselves.
 const profiling = Boolean(process.env.BENCH_PROFILE);
+const frameFunction = 'Browser_mainLoop_runner';
 
 function printProfile(title, { nodes, samples, timeDeltas }) {
   const byId = new Map(nodes.map((node) => [node.id, node]));
   const parents = new Map();
   for (const node of nodes) for (const child of node.children ?? []) parents.set(child, node.id);
-  // Each function once a sample, however deep it recurs.
-  const total = new Map();
+  const names = (id) => {
+    const found = [];
+    for (let at = id; at !== undefined; at = parents.get(at)) found.push(byId.get(at).callFrame.functionName);
+    return found;
+  };
+  // The frames are the runs of samples in the game's own callback of the refresh.
+  const frames = [];
+  let frame;
   samples.forEach((id, i) => {
-    const names = new Set();
-    for (let at = id; at !== undefined; at = parents.get(at)) names.add(byId.get(at).callFrame.functionName);
-    for (const name of names) total.set(name, (total.get(name) ?? 0) + timeDeltas[i] / 1000);
+    const stack = names(id);
+    if (!stack.includes(frameFunction)) {
+      frame = undefined;
+      return;
+    }
+    if (!frame) frames.push((frame = { samples: [], ms: 0 }));
+    frame.samples.push([stack, timeDeltas[i + 1] / 1000 || 0]);
+    frame.ms += timeDeltas[i + 1] / 1000 || 0;
   });
-  const top = [...total].filter(([name]) => name && !/^\(/.test(name)).sort((a, b) => b[1] - a[1]);
-  console.log(`${title}: ${top.slice(0, 40).map(([name, ms]) => `${name.slice(0, 50)} ${ms.toFixed(0)}`).join('; ')}`);
+  if (!frames.length) return;
+  // The two longest, as the work that a change moves out of one frame shows up in another.
+  for (const [rank, frame] of [...frames].sort((a, b) => b.ms - a.ms).slice(0, 2).entries()) {
+    const total = new Map();
+    const own = new Map();
+    for (const [stack, ms] of frame.samples) {
+      for (const name of new Set(stack)) total.set(name, (total.get(name) ?? 0) + ms);
+      own.set(stack[0], (own.get(stack[0]) ?? 0) + ms);
+    }
+    const top = (map, count) =>
+      [...map]
+        .filter(([name]) => name && !/^(\(|js-to-wasm|wasm-to-js|invoke_|_ZNSt|std::|void std::)/.test(name))
+        .sort((a, b) => b[1] - a[1])
+        .slice(0, count)
+        .map(([name, ms]) => `${name.replace(/^dizerod::/, '').slice(0, 60)} ${ms.toFixed(1)}`)
+        .join('; ');
+    const which = rank ? 'its next longest frame' : 'its longest frame';
+    console.log(`${title}, ${which}, ${frame.ms.toFixed(0)} ms: ${top(total, 45)}`);
+    console.log(`  in themselves: ${top(own, 20)}`);
+  }
 }
 
 const megabytes = (bytes) => (bytes / 2 ** 20).toFixed(1);

@@ -21,29 +21,68 @@ Placement Sized(Placement placement, Vec2 fallback) {
   return placement;
 }
 
-// Draws its node from the refresh after the one that made it, or once the browser has decoded its picture,
-// and until then only takes touches. So the refresh that builds a screen does not also paint its largest
-// picture, and no refresh decodes it.
+// Draws its node from the third refresh that shows its screen, or once the browser has decoded its picture,
+// and until then only takes touches. So the refreshes that set up a screen and paint the rest of it do not
+// also paint its largest picture, and no refresh decodes it.
 class DrawnFromTheNextFrame : public Script {
  public:
   explicit DrawnFromTheNextFrame(Sprite picture) : picture(std::move(picture)) {
     SpriteLibrary::Current().DecodeInBrowser(this->picture.Name());
   }
 
+  bool IsWaiting() const { return IsEnabled(); }
+
  protected:
-  void OnCreate() override {
-    made = Display::Current().Refresh();
-    GetNode().alpha = 0;
-  }
+  void OnCreate() override { GetNode().alpha = 0; }
   void OnUpdate() override {
-    if (Display::Current().Refresh() == made || SpriteLibrary::Current().IsWorthWaitingFor(picture)) return;
+    const std::uint64_t now = Display::Current().Refresh();
+    if (!shown) shown = now;
+    if (now < shown + 2 || SpriteLibrary::Current().IsWorthWaitingFor(picture)) return;
     GetNode().alpha = 1;
     SetEnabled(false);
   }
 
  private:
   Sprite picture;
-  std::uint64_t made = 0;
+  // The first refresh in which it runs, which shows its screen.
+  std::uint64_t shown = 0;
+};
+
+// Keeps what lies under the curtain from being drawn in the first refresh that shows its screen, which sets
+// the screen up and lays it out, and holds the curtain until the backdrop is in. So the work of opening a
+// screen is spread over three refreshes, and the curtain lifts off the finished screen.
+class CurtainHold : public Script {
+ public:
+  bool IsHolding() const { return IsEnabled(); }
+
+ protected:
+  void OnUpdate() override {
+    const std::uint64_t now = Display::Current().Refresh();
+    if (!shown) {
+      shown = now;
+      for (const auto& sibling : GetNode().Parent()->Children()) {
+        if (sibling.get() == &GetNode() || sibling->isHidden) continue;
+        sibling->isHidden = true;
+        hidden.emplace_back(*sibling);
+        if (const auto* backdrop = sibling->Get<DrawnFromTheNextFrame>()) backdrops.emplace_back(*backdrop);
+      }
+      return;
+    }
+    if (now == shown) return;
+    for (const WeakRef<Node>& each : std::exchange(hidden, {})) {
+      if (Node* node = each.Get()) node->isHidden = false;
+    }
+    const bool isBackdropWaiting = std::any_of(backdrops.begin(), backdrops.end(), [](const auto& each) {
+      const DrawnFromTheNextFrame* backdrop = each.Get();
+      return backdrop && backdrop->IsWaiting();
+    });
+    if (!isBackdropWaiting) SetEnabled(false);
+  }
+
+ private:
+  std::uint64_t shown = 0;
+  std::vector<WeakRef<Node>> hidden;
+  std::vector<WeakRef<const DrawnFromTheNextFrame>> backdrops;
 };
 
 }  // namespace
@@ -94,11 +133,11 @@ void AddHexagonBackdrop(Node& root) {
 }
 
 void AddCurtain(Node& root, float delay) {
-  auto& fade = AddImage(root, {}, Placement::Fill("curtain"), kCream)
-                   .GetNode()
-                   .Add<FadeBehaviour>(EventMode::Present, FadeMode::FadeOut);
+  Node& curtain = AddImage(root, {}, Placement::Fill("curtain"), kCream).GetNode();
+  auto& fade = curtain.Add<FadeBehaviour>(EventMode::Present, FadeMode::FadeOut);
   fade.duration = 0.2f;
   fade.delay = delay;
+  fade.holdWhile = [&hold = curtain.Add<CurtainHold>()] { return hold.IsHolding(); };
 }
 
 SmartText& AddLabel(Node& parent, const std::string& text, const TextStyle& style,

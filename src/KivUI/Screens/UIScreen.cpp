@@ -23,6 +23,8 @@ Task<> UIScreen::UpdateAtEndOfUpdate() {
   hasScheduledUpdateScreen = true;
   co_await WaitFor(FramePoint::EndOfUpdate, DestroyToken());
   hasScheduledUpdateScreen = false;
+  // One that left the scene meanwhile, or has not joined it yet, has its run forced when it comes back.
+  if (!GetNode().IsActive()) co_return;
   co_await StartRun(&update, &UIScreen::OnUpdateScreen, CancellationToken());
 }
 

@@ -191,8 +191,9 @@ TEST_F(ScreenLayoutTest, EveryFrameThatTheCurtainLetsThroughShowsTheBackdrop) {
 }
 
 // What is spread over the first frames of a screen comes in per refresh of the display, so that a slow
-// one never gets twice as much of it in one: the map's backdrop from the second refresh that shows the
-// map, and the meadow's layers over as many refreshes at 20 Hz as at 60.
+// one never gets twice as much of it in one: the map's curtain alone in the first refresh that shows the
+// map, its widgets in the second, its backdrop from the third, and the meadow's layers over as many
+// refreshes at 20 Hz as at 60.
 TEST_F(ScreenLayoutTest, WhatComesInOverFramesKeepsItsPacePerRefresh) {
   const auto comingIn = [this](int hertz) {
     game.reset();
@@ -202,15 +203,18 @@ TEST_F(ScreenLayoutTest, WhatComesInOverFramesKeepsItsPacePerRefresh) {
     game->Tap("JOGAR");
     const std::shared_ptr<const Texture> backdrop = Sprite("scenes/map").Region().texture;
     std::string map;
-    for (int refresh = 0; refresh < 60 && map.size() < 2; ++refresh, game->Step()) {
+    for (int refresh = 0; refresh < 60 && map.size() < 3; ++refresh, game->Step()) {
       if (Screens().GetTopScreen()->GetNode().name != "SelectStageScreen") continue;
       const auto& batches = Display::Current().List().batches;
-      map += std::any_of(batches.begin(), batches.end(),
-                         [&backdrop](const DrawList::Batch& batch) { return batch.texture == backdrop; })
-                 ? 'B'
-                 : '-';
+      const auto draws = [&batches](auto isWanted) {
+        return std::any_of(batches.begin(), batches.end(), isWanted);
+      };
+      // The curtain is plain colour.
+      map += draws([&backdrop](const DrawList::Batch& batch) { return batch.texture == backdrop; }) ? 'B'
+             : draws([](const DrawList::Batch& batch) { return batch.texture != nullptr; })         ? 'W'
+                                                                                                    : '-';
     }
-    EXPECT_EQ(map, "-B");
+    EXPECT_EQ(map, "-WB");
 
     for (const std::string& target : Strings{"stage1", "Fácil", "option3", "option3", "talkContinueButton"})
       game->Tap(target);

@@ -50,6 +50,15 @@ Task<> AnimationBehaviour::Play(const CancellationToken& token) {
 
 Task<> FadeBehaviour::Play(const CancellationToken& token) {
   if (!IsEnabled()) return {};
+  return holdWhile ? FadeAfterHold(token) : Fade(token);
+}
+
+Task<> FadeBehaviour::FadeAfterHold(CancellationToken token) {
+  co_await WaitWhile(holdWhile, token);
+  co_await Fade(token);
+}
+
+Task<> FadeBehaviour::Fade(const CancellationToken& token) {
   const float from = fadeMode == FadeMode::FadeIn ? 0 : 1;
   return FadeExtensions::Fade(GetNode(), from, 1 - from, duration, delay, token);
 }

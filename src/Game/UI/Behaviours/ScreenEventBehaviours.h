@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Engine/Animation/Clip.h"
 #include "Engine/Animation/Tween.h"
 #include "KivUI/Screens/UIScreenBehaviour.h"
@@ -43,9 +45,13 @@ class FadeBehaviour : public ScreenEventBehaviour {
 
   float delay = 0;
   float duration = 0.125f;
+  // While it answers true, the fade waits to start.
+  std::function<bool()> holdWhile;
 
  private:
   Task<> Play(const CancellationToken& token) override;
+  Task<> FadeAfterHold(CancellationToken token);
+  Task<> Fade(const CancellationToken& token);
 
   FadeMode fadeMode;
 };
