@@ -24,9 +24,9 @@ Placement Sized(Placement placement, Vec2 fallback) {
 // Draws its node from the third refresh that shows its screen, or once the browser has decoded its picture,
 // and until then only takes touches. So the refreshes that set up a screen and paint the rest of it do not
 // also paint its largest picture, and no refresh decodes it.
-class DrawnFromTheNextFrame : public Script {
+class DrawnFromTheThirdRefresh : public Script {
  public:
-  explicit DrawnFromTheNextFrame(Sprite picture) : picture(std::move(picture)) {
+  explicit DrawnFromTheThirdRefresh(Sprite picture) : picture(std::move(picture)) {
     SpriteLibrary::Current().DecodeInBrowser(this->picture.Name());
   }
 
@@ -64,7 +64,8 @@ class CurtainHold : public Script {
         if (sibling.get() == &GetNode() || sibling->isHidden) continue;
         sibling->isHidden = true;
         hidden.emplace_back(*sibling);
-        if (const auto* backdrop = sibling->Get<DrawnFromTheNextFrame>()) backdrops.emplace_back(*backdrop);
+        if (const auto* backdrop = sibling->Get<DrawnFromTheThirdRefresh>())
+          backdrops.emplace_back(*backdrop);
       }
       return;
     }
@@ -73,7 +74,7 @@ class CurtainHold : public Script {
       if (Node* node = each.Get()) node->isHidden = false;
     }
     const bool isBackdropWaiting = std::any_of(backdrops.begin(), backdrops.end(), [](const auto& each) {
-      const DrawnFromTheNextFrame* backdrop = each.Get();
+      const DrawnFromTheThirdRefresh* backdrop = each.Get();
       return backdrop && backdrop->IsWaiting();
     });
     if (!isBackdropWaiting) SetEnabled(false);
@@ -82,7 +83,7 @@ class CurtainHold : public Script {
  private:
   std::uint64_t shown = 0;
   std::vector<WeakRef<Node>> hidden;
-  std::vector<WeakRef<const DrawnFromTheNextFrame>> backdrops;
+  std::vector<WeakRef<const DrawnFromTheThirdRefresh>> backdrops;
 };
 
 }  // namespace
@@ -117,7 +118,7 @@ void AddBackdrop(Node& root, const Sprite& picture) {
 void AddBackdropUnderCurtain(Node& root, const Sprite& picture) {
   Image& backdrop = AddImage(root, picture);
   backdrop.receivesTouches = true;
-  backdrop.GetNode().Add<DrawnFromTheNextFrame>(picture);
+  backdrop.GetNode().Add<DrawnFromTheThirdRefresh>(picture);
 }
 
 void AddHexagonBackdrop(Node& root) {
