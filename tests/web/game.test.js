@@ -147,6 +147,92 @@ playTest('a popup keeps its backdrop when the graphics context comes back', asyn
   assert.ok(after.every((value, channel) => Math.abs(value - backdrop[channel]) < 8), `${after} after ${backdrop}`);
 });
 
+// Reads back each backdrop's texture once all its rows are in: `backdrops` holds each one's hash and
+// whether the browser gave its rows, rather than the game's own decoder. `partlyDrawn` counts draws from
+// a texture that holds some of a picture from the browser and not all of it. With `loseMidway`, the
+// graphics context is lost once the first strip of a picture from the browser is in.
+function watchBackdrops() {
+  window.backdrops = [];
+  window.partlyDrawn = 0;
+  const gl = WebGLRenderingContext.prototype;
+  const { bindTexture, texSubImage2D, drawArrays, drawElements } = gl;
+  const rowsIn = new Map();
+  let bound;
+  gl.bindTexture = function (target, texture) {
+    if (target === this.TEXTURE_2D) bound = texture;
+    bindTexture.call(this, target, texture);
+  };
+  const readBack = (context, texture) => {
+    const framebuffer = context.createFramebuffer();
+    const before = context.getParameter(context.FRAMEBUFFER_BINDING);
+    context.bindFramebuffer(context.FRAMEBUFFER, framebuffer);
+    context.framebufferTexture2D(context.FRAMEBUFFER, context.COLOR_ATTACHMENT0, context.TEXTURE_2D, texture, 0);
+    const pixels = new Uint8Array(1920 * 1080 * 4);
+    context.readPixels(0, 0, 1920, 1080, context.RGBA, context.UNSIGNED_BYTE, pixels);
+    context.bindFramebuffer(context.FRAMEBUFFER, before);
+    context.deleteFramebuffer(framebuffer);
+    return pixels.reduce((hash, byte) => Math.imul(hash ^ byte, 16777619) >>> 0, 2166136261);
+  };
+  gl.texSubImage2D = function (...args) {
+    texSubImage2D.apply(this, args);
+    const [, , x, y, width, height, , , pixels] = args;
+    if (x !== 0 || width !== 1920 || !ArrayBuffer.isView(pixels) || this.isContextLost()) return;
+    const fromBrowser = pixels.buffer !== probe.HEAP8.buffer;
+    const texture = rowsIn.get(bound) ?? { rows: 0, fromBrowser };
+    rowsIn.set(bound, texture);
+    texture.rows += height;
+    if (texture.rows === 1080) {
+      texture.rows = 0;
+      texture.fromBrowser = false;
+      backdrops.push({ hash: readBack(this, bound), fromBrowser });
+    } else if (fromBrowser && window.loseMidway) {
+      window.loseMidway = false;
+      const lose = this.getExtension('WEBGL_lose_context');
+      lose.loseContext();
+      setTimeout(() => lose.restoreContext(), 100);
+    }
+  };
+  const isPart = () => (rowsIn.get(bound)?.rows ?? 0) > 0 && rowsIn.get(bound).fromBrowser;
+  gl.drawArrays = function (...args) {
+    if (isPart()) partlyDrawn += 1;
+    drawArrays.apply(this, args);
+  };
+  gl.drawElements = function (...args) {
+    if (isPart()) partlyDrawn += 1;
+    drawElements.apply(this, args);
+  };
+}
+
+playTest('a backdrop from the browser shows only whole, as the game decodes it, and whole after a loss of the graphics context as it comes in', async (player, phone) => {
+  await phone.page.addInitScript(watchBackdrops);
+  await player.startFrom('late.json');
+  await player.play(`
+    tap JOGAR
+    expect screen SelectStageScreen
+  `);
+  await phone.waitFrames(10);
+  const [map] = await phone.page.evaluate(() => backdrops.filter((it) => it.fromBrowser));
+  assert.ok(map, 'the map came in from the browser');
+  await phone.loseGraphics();
+  await phone.waitFrames(10);
+  const again = await phone.page.evaluate(() => backdrops.filter((it) => !it.fromBrowser).map((it) => it.hash));
+  assert.ok(again.includes(map.hash), 'the game decodes the map as the browser did');
+
+  await phone.page.evaluate(() => {
+    backdrops.length = 0;
+    window.loseMidway = true;
+  });
+  await player.play(`
+    tap stage1
+    tap Fácil
+    expect screen SituationScreen
+  `);
+  await phone.waitFrames(30);
+  const { lost, whole } = await phone.page.evaluate(() => ({ lost: !window.loseMidway, whole: backdrops.length }));
+  assert.ok(lost && whole > 0, 'the dialogue came in whole after the context was lost');
+  assert.equal(await phone.page.evaluate(() => partlyDrawn), 0);
+});
+
 playTest('a tab left on the title keeps a win made in another', async (player, phone) => {
   await player.startFrom('late.json');
   await player.find('soundButton');

@@ -11,24 +11,47 @@ namespace {
 // What follows is the page's own script.
 // clang-format off
 
-// The files in the page's file system, each decoding or decoded: { bitmap } once ready. Straight alpha
-// and no colour management, as the game's own decoder gives them. An opaque picture is the same either
-// way, and the browser's own choice uploads in half the time.
-EM_JS(void, StartDecoding, (const char* path, int isOpaque), {
+// The files in the page's file system, each decoding or decoded: { pixels, width, height } once ready,
+// RGBA rows from the top. A worker decodes them, with no colour management as the game's own decoder, and
+// reads the bytes back there: uploading the browser's own picture converted it on the main thread, in a
+// frame, while bytes go straight to the graphics device. A canvas holds them premultiplied, which only an
+// opaque picture comes through unchanged.
+EM_JS(void, StartDecoding, (const char* path), {
   const pictures = (Module.browserPictures = Module.browserPictures || new Map());
   const name = UTF8ToString(path);
   if (pictures.has(name)) return;
-  const entry = {};
+  if (!Module.pictureDecoder) {
+    const decodeToBytes = () => {
+      onmessage = async ({ data: { id, bytes } }) => {
+        try {
+          const file = new Blob([bytes], { type: 'image/png' });
+          const picture = await createImageBitmap(file, { colorSpaceConversion: 'none' });
+          const { width, height } = picture;
+          const canvas = new OffscreenCanvas(width, height);
+          const context = canvas.getContext('2d', { willReadFrequently: true });
+          context.drawImage(picture, 0, 0);
+          picture.close();
+          const pixels = new Uint8Array(context.getImageData(0, 0, width, height).data.buffer);
+          postMessage({ id, pixels, width, height }, [pixels.buffer]);
+        } catch {
+          postMessage({ id });
+        }
+      };
+    };
+    const script = new Blob(['(' + decodeToBytes + ')()'], { type: 'text/javascript' });
+    Module.pictureDecoder = new Worker(URL.createObjectURL(script));
+    Module.pictureDecoder.onmessage = ({ data }) => {
+      const found = [...pictures].find(([, entry]) => entry.id === data.id);
+      if (found && data.pixels) Object.assign(found[1], data);
+      else if (found) pictures.delete(found[0]);
+    };
+    Module.lastPicture = 0;
+  }
+  const entry = { id: ++Module.lastPicture };
   pictures.set(name, entry);
   try {
-    const file = new Blob([FS.readFile(name)], { type: 'image/png' });
-    const options = isOpaque ? {} : { premultiplyAlpha: 'none', colorSpaceConversion: 'none' };
-    createImageBitmap(file, options)
-      .then((bitmap) => {
-        if (pictures.get(name) === entry) entry.bitmap = bitmap;
-        else bitmap.close();
-      })
-      .catch(() => pictures.get(name) === entry && pictures.delete(name));
+    const bytes = FS.readFile(name);
+    Module.pictureDecoder.postMessage({ id: entry.id, bytes }, [bytes.buffer]);
   } catch {
     pictures.delete(name);
   }
@@ -36,29 +59,32 @@ EM_JS(void, StartDecoding, (const char* path, int isOpaque), {
 
 EM_JS(int, IsStillDecoding, (const char* path), {
   const entry = Module.browserPictures.get(UTF8ToString(path));
-  return entry && !entry.bitmap ? 1 : 0;
+  return entry && !entry.pixels ? 1 : 0;
 });
 
-// Into the texture that is bound.
-EM_JS(int, UploadDecoded, (const char* path, int x, int y), {
+EM_JS(int, IsKept, (const char* path), {
+  return Module.browserPictures.has(UTF8ToString(path)) ? 1 : 0;
+});
+
+// Into the texture that is bound, the strip of `rows` rows that begins `rowsIn` rows down, the picture's
+// top left corner at (x, y). The bytes are kept until the last strip is in, as a lost device takes the
+// first ones along. The rows in after it, or -1 when there is no such strip.
+EM_JS(int, UploadStrip, (const char* path, int x, int y, int rowsIn, int rows), {
   const name = UTF8ToString(path);
-  const entry = Module.browserPictures.get(name);
-  if (!entry || !entry.bitmap) return 0;
-  Module.browserPictures.delete(name);
-  if (GLctx.isContextLost()) {
-    entry.bitmap.close();
-    return 0;
+  const { pixels, width, height } = Module.browserPictures.get(name) || {};
+  if (!pixels || rowsIn >= height || GLctx.isContextLost()) {
+    Module.browserPictures.delete(name);
+    return -1;
   }
-  GLctx.texSubImage2D(GLctx.TEXTURE_2D, 0, x, y, GLctx.RGBA, GLctx.UNSIGNED_BYTE, entry.bitmap);
-  entry.bitmap.close();
-  return 1;
+  const count = Math.min(rows, height - rowsIn);
+  const strip = pixels.subarray(rowsIn * width * 4, (rowsIn + count) * width * 4);
+  GLctx.texSubImage2D(GLctx.TEXTURE_2D, 0, x, y + rowsIn, width, count, GLctx.RGBA, GLctx.UNSIGNED_BYTE, strip);
+  if (rowsIn + count === height) Module.browserPictures.delete(name);
+  return rowsIn + count;
 });
 
 EM_JS(void, ForgetDecoded, (const char* path), {
-  const name = UTF8ToString(path);
-  const entry = Module.browserPictures.get(name);
-  if (entry && entry.bitmap) entry.bitmap.close();
-  Module.browserPictures.delete(name);
+  Module.browserPictures.delete(UTF8ToString(path));
 });
 
 // clang-format on
@@ -68,13 +94,20 @@ EM_JS(void, ForgetDecoded, (const char* path), {
 namespace dizerod::BrowserDecoder {
 namespace {
 
-// Those asked for and not uploaded or forgotten yet, so that other pictures cost no call into the page.
+// Half a backdrop. Uploading a whole one took up to half a frame of a slowed page the first times, while
+// the browser's buffer for the bytes grows.
+constexpr int kStripRows = 540;
+
+// Those asked for and not wholly uploaded or forgotten yet, so that other pictures cost no call into the
+// page.
 std::set<std::string, std::less<>> started;
+// Those of which some strips were uploaded and others not yet.
+std::set<std::string, std::less<>> comingIn;
 
 }  // namespace
 
 void Start(const std::string& path, bool isOpaque) {
-  if (started.insert(path).second) StartDecoding(path.c_str(), isOpaque);
+  if (isOpaque && started.insert(path).second) StartDecoding(path.c_str());
 }
 
 bool IsStarted(const std::string& path) {
@@ -85,19 +118,34 @@ bool IsDecoding(const std::string& path) {
   return started.contains(path) && IsStillDecoding(path.c_str());
 }
 
-bool Upload(const std::string& path, SDL_Texture* texture, int x, int y) {
-  if (!started.contains(path) || IsStillDecoding(path.c_str())) return false;
-  started.erase(path);
+bool IsDecoded(const std::string& path) {
+  return started.contains(path) && !IsStillDecoding(path.c_str());
+}
+
+bool IsComingIn(const std::string& path) {
+  return comingIn.contains(path);
+}
+
+std::optional<int> Upload(const std::string& path, SDL_Texture* texture, int x, int y, int rowsIn) {
+  if (!IsDecoded(path)) return std::nullopt;
   if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
-    ForgetDecoded(path.c_str());
-    return false;
+    Forget(path);
+    return std::nullopt;
   }
-  const bool isUploaded = UploadDecoded(path.c_str(), x, y);
+  const int rows = UploadStrip(path.c_str(), x, y, rowsIn, kStripRows);
   SDL_GL_UnbindTexture(texture);
-  return isUploaded;
+  if (rows >= 0 && IsKept(path.c_str())) {
+    comingIn.insert(path);
+    return rows;
+  }
+  started.erase(path);
+  comingIn.erase(path);
+  if (rows < 0) return std::nullopt;
+  return rows;
 }
 
 void Forget(const std::string& path) {
+  comingIn.erase(path);
   if (started.erase(path)) ForgetDecoded(path.c_str());
 }
 
@@ -114,8 +162,15 @@ bool IsStarted(const std::string& /*path*/) {
 bool IsDecoding(const std::string& /*path*/) {
   return false;
 }
-bool Upload(const std::string& /*path*/, SDL_Texture* /*texture*/, int /*x*/, int /*y*/) {
+bool IsDecoded(const std::string& /*path*/) {
   return false;
+}
+bool IsComingIn(const std::string& /*path*/) {
+  return false;
+}
+std::optional<int> Upload(const std::string& /*path*/, SDL_Texture* /*texture*/, int /*x*/, int /*y*/,
+                          int /*rowsIn*/) {
+  return std::nullopt;
 }
 void Forget(const std::string& /*path*/) {}
 

@@ -22,6 +22,10 @@ constexpr int kStackHeight = 1080;
 // Enough for a capture and the steps of its blur, and the blur of a popup over another.
 constexpr size_t kSpareTargetsKept = 8;
 
+// Strips of a picture that the browser decoded, uploaded by each frame drawn into the window: what shows
+// the picture waits under its curtain for the rest, and no frame draws it until all are in.
+constexpr int kStripsPerDraw = 1;
+
 // A picture that is one patch of its own, and not a page of an atlas.
 bool IsOnePicture(const Texture& texture) {
   return texture.patches.size() == 1 && texture.patches[0].area.width == texture.width &&
@@ -41,7 +45,10 @@ void Renderer::Reset() {
 }
 
 void Renderer::Draw(const DrawList& list) {
+  stripsLeft = kStripsPerDraw;
   DrawInto(list, Viewport(list.screenSize));
+  // A capture or a blur needs its pictures whole at once.
+  stripsLeft = kAllStrips;
   ++drawCount;
   DropUnused();
 }
@@ -86,6 +93,7 @@ void Renderer::DrawInto(const DrawList& list, PixelRect viewport) {
     SDL_RenderSetClipRect(sdl, &clip);
 
     const Resident* resident = Upload(batch.texture);
+    if (resident && resident->paintedPatches < batch.texture->patches.size()) continue;
     SDL_Texture* texture = resident ? TextureOf(*resident) : nullptr;
     const SDL_BlendMode blend = batch.isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (texture) {
@@ -169,10 +177,22 @@ Renderer::Resident* Renderer::Upload(const std::shared_ptr<const Texture>& textu
 
   SDL_Texture* target = TextureOf(resident);
   while (resident.paintedPatches < texture->patches.size()) {
-    const Texture::Patch& patch = texture->patches[resident.paintedPatches++];
+    const Texture::Patch& patch = texture->patches[resident.paintedPatches];
     const int x = resident.area.x + patch.area.x;
     const int y = resident.area.y + patch.area.y;
-    if (!patch.file.empty() && BrowserDecoder::Upload(patch.file, target, x, y)) continue;
+    if (!patch.file.empty() && BrowserDecoder::IsDecoded(patch.file)) {
+      if (stripsLeft == 0) break;
+      if (const auto rowsIn = BrowserDecoder::Upload(patch.file, target, x, y, resident.rowsIn)) {
+        --stripsLeft;
+        resident.rowsIn = *rowsIn;
+        if (resident.rowsIn < patch.area.height) break;
+        resident.rowsIn = 0;
+        ++resident.paintedPatches;
+        continue;
+      }
+    }
+    ++resident.paintedPatches;
+    resident.rowsIn = 0;
     patch.paint([&](int firstRow, int rowCount, const std::uint8_t* pixels) {
       const SDL_Rect rect{x, y + firstRow, patch.area.width, rowCount};
       SDL_UpdateTexture(target, &rect, pixels, patch.area.width * 4);
@@ -183,6 +203,7 @@ Renderer::Resident* Renderer::Upload(const std::shared_ptr<const Texture>& textu
 
 void Renderer::Place(const Texture& texture, Resident& resident) {
   resident.paintedPatches = 0;
+  resident.rowsIn = 0;
   const bool isLarge = texture.width >= kStackWidth / 4;
   if (!IsOnePicture(texture) || !isLarge || texture.width > kStackWidth || texture.height > kStackHeight) {
     resident.texture = CreateTexture(texture.width, texture.height, SDL_TEXTUREACCESS_STATIC);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,6 +55,8 @@ class Renderer {
     // Where the picture lies in its texture.
     PixelRect area;
     size_t paintedPatches = 0;
+    // Of the next patch, the rows that the browser uploaded so far.
+    int rowsIn = 0;
     std::uint64_t lastDrawn = 0;
   };
 
@@ -98,6 +101,9 @@ class Renderer {
   // draws into it wait for the graphics device.
   std::vector<SdlTexture> spareTargets;
   std::uint64_t drawCount = 0;
+  // Of pictures that the browser decoded, the strips that this may still upload now.
+  static constexpr int kAllStrips = std::numeric_limits<int>::max();
+  int stripsLeft = kAllStrips;
 };
 
 }  // namespace dizerod

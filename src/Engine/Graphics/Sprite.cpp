@@ -175,6 +175,14 @@ bool SpriteLibrary::IsWorthWaitingFor(const Sprite& sprite) const {
   return !found->second.isStarted || BrowserDecoder::IsDecoding(found->first);
 }
 
+bool SpriteLibrary::IsDecodedInBrowser(const Sprite& sprite) const {
+  return BrowserDecoder::kIsAvailable && BrowserDecoder::IsDecoded(PathOf(sprite.Name()));
+}
+
+bool SpriteLibrary::IsComingIn(const Sprite& sprite) const {
+  return BrowserDecoder::kIsAvailable && BrowserDecoder::IsComingIn(PathOf(sprite.Name()));
+}
+
 std::shared_ptr<SDL_Surface> SpriteLibrary::TakeDecoded(const std::string& path) {
   const auto found = decoded.find(path);
   if (found == decoded.end()) return nullptr;

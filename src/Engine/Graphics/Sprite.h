@@ -85,6 +85,11 @@ class SpriteLibrary : public Service<SpriteLibrary> {
   // The browser is decoding it, and will likely be done within a few frames: what shows it may wait
   // that long, under a curtain, rather than have it decoded on the main thread.
   bool IsWorthWaitingFor(const Sprite& sprite) const;
+  // The browser decoded it, and it is not all in its texture yet: it comes in strips, one in each frame
+  // that draws it, and no frame shows it until all are in.
+  bool IsDecodedInBrowser(const Sprite& sprite) const;
+  // Some of its strips are in its texture and some not yet.
+  bool IsComingIn(const Sprite& sprite) const;
   // Once a frame, where something draws.
   void DecodeAhead(std::uint64_t frame);
   // The picture at that path decoded already, or null.

@@ -23,7 +23,7 @@ Placement Sized(Placement placement, Vec2 fallback) {
 
 // Draws its node from the third refresh that shows its screen, or once the browser has decoded its picture,
 // and until then only takes touches. So the refreshes that set up a screen and paint the rest of it do not
-// also paint its largest picture, and no refresh decodes it.
+// also paint its largest picture, and no refresh decodes it. Its screen's curtain waits for it.
 class DrawnFromTheThirdRefresh : public Script {
  public:
   explicit DrawnFromTheThirdRefresh(Sprite picture) : picture(std::move(picture)) {
@@ -38,14 +38,26 @@ class DrawnFromTheThirdRefresh : public Script {
     const std::uint64_t now = Display::Current().Refresh();
     if (!shown) shown = now;
     if (now < shown + 2 || SpriteLibrary::Current().IsWorthWaitingFor(picture)) return;
-    GetNode().alpha = 1;
+    if (!drawn) {
+      drawn = now;
+      GetNode().alpha = 1;
+    }
+    // A picture that the browser decoded comes in strips as the refreshes from this one draw it, and shows
+    // only once all are in. Never for good: one that nothing draws comes in no further.
+    const SpriteLibrary& library = SpriteLibrary::Current();
+    const bool isComingIn = now == drawn ? library.IsDecodedInBrowser(picture) : library.IsComingIn(picture);
+    if (isComingIn && now < drawn + kMostRefreshesComingIn) return;
     SetEnabled(false);
   }
 
  private:
+  // A backdrop comes in two strips, one a refresh.
+  static constexpr std::uint64_t kMostRefreshesComingIn = 4;
+
   Sprite picture;
-  // The first refresh in which it runs, which shows its screen.
+  // The first refresh in which it runs, which shows its screen, and the first that draws it.
   std::uint64_t shown = 0;
+  std::uint64_t drawn = 0;
 };
 
 // Keeps what lies under the curtain from being drawn in the first refresh that shows its screen, which sets
