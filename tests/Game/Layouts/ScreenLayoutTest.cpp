@@ -200,6 +200,8 @@ TEST_F(ScreenLayoutTest, WhatComesInOverFramesKeepsItsPacePerRefresh) {
     game.emplace(
         GameDriver::Settings{.engine = {.storage = storage, .audioDevice = sounds}, .refreshRate = hertz});
     Progress().OnboardingCache().SetEnabled(false);
+    // Once the title's own curtain has lifted, so that it is the map's refreshes alone that are counted.
+    game->Wait(1);
     game->Tap("JOGAR");
     const std::shared_ptr<const Texture> backdrop = Sprite("scenes/map").Region().texture;
     std::string map;
