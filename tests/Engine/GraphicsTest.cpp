@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "Engine/Core/Utf8.h"
+#include "Engine/Graphics/Font.h"
 #include "Engine/Graphics/Image.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/Text.h"
@@ -75,6 +76,27 @@ TEST_F(GraphicsTest, TextAndInterfaceArtShareOneDrawCall) {
   }
   EXPECT_EQ(Drawn().batches.size(), 1U);
   EXPECT_EQ(ErrorOf([] { Sprite("ui/nothing"); }), "There is no sprite 'ui/nothing'");
+}
+
+TEST_F(GraphicsTest, AnOutlinedGlyphSurroundsItsLetterByTheOutline) {
+  for (const bool isBold : {false, true}) {
+    for (const float size : {20.0f, 58.0f, 128.0f}) {
+      for (const char32_t code : {U'O', U'g', U'Á', U'j'}) {
+        const Font::Glyph& letter = Font::Current().GetGlyph(code, isBold, size, 0);
+        const Font::Glyph& outlined = Font::Current().GetGlyph(code, isBold, size, 0.1f);
+        // The outline's own width in pixels, and the last pixel of antialiasing either way.
+        const float width = std::round(0.1f * size) / size;
+        const Vec2 grown{width, width};
+        const float pixel = 1.5f / size;
+        SCOPED_TRACE(testing::Message() << "size " << size << ", bold " << isBold << ", U+" << std::hex
+                                        << static_cast<unsigned>(code));
+        EXPECT_NEAR(outlined.box.min.x, letter.box.min.x - grown.x, pixel);
+        EXPECT_NEAR(outlined.box.min.y, letter.box.min.y - grown.y, pixel);
+        EXPECT_NEAR(outlined.box.max.x, letter.box.max.x + grown.x, pixel);
+        EXPECT_NEAR(outlined.box.max.y, letter.box.max.y + grown.y, pixel);
+      }
+    }
+  }
 }
 
 TEST_F(GraphicsTest, TextWrapsAtBlanksAndReadsOnlyItsOwnTags) {

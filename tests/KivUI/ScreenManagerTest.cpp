@@ -72,9 +72,13 @@ class ScreenManagerTest : public EngineTest {
     return Create<Popup>({name});
   }
 
+  // A popup over an overlay captures what lies below it a refresh after it is added, and is set up in the
+  // refresh after that.
   void Push(const std::string& names) {
-    for (const char name : names) manager->AddTopScreen(Create(name)).Forget();
-    Step();
+    for (const char name : names) {
+      manager->AddTopScreen(Create(name)).Forget();
+      Step(3);
+    }
     trace.clear();
   }
 
@@ -154,7 +158,7 @@ TEST_F(ScreenManagerTest, EachTransitionDeliversItsEventsInOrder) {
         manager->RemoveAllScreensFromAllRoots();
         break;
     }
-    Step();
+    Step(3);
     EXPECT_EQ(Take(), row.events) << "row " << &row - cases;
     EXPECT_EQ(Shown(), row.shown) << "row " << &row - cases;
   }

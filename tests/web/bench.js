@@ -195,9 +195,11 @@ await withPhone(async (phone) => {
   if (profiling) await devTools.send('Profiler.enable');
   if (profiling) await devTools.send('Profiler.setSamplingInterval', { interval: 200 });
   await slowBy(slowdown);
+  if (profiling) await devTools.send('Profiler.start');
   await player.startFrom('late.json', openHardBoss);
   await player.find('JOGAR');
   worst.push(['The title', Math.max(...(await takeTimes()))]);
+  if (profiling) printProfile('The title', (await devTools.send('Profiler.stop')).profile);
   for (const [name, script] of openings) await open(name, script);
 
   const memories = [await memory()];

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -18,6 +19,8 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr double kLongestChunkSeconds = 5;
+// Files of up to five seconds of the game's sounds take a fraction of this.
+constexpr std::uintmax_t kLargestClipBytes = 64 * 1024;
 // A change of theme: the one fades out, then the next fades in, with no silence between.
 constexpr double kFadeOutSeconds = 0.3;
 constexpr double kFadeInSeconds = 0.4;
@@ -154,6 +157,15 @@ const MixerDevice::Sound& MixerDevice::Load(const std::string& path) {
   std::unique_ptr<Sound>& sound = sounds[path];
   if (sound) return *sound;
   sound = std::make_unique<Sound>();
+  // Opening a file costs about as much as decoding a short clip, so a small one is taken for a clip first,
+  // and opened again as a stream only if it is long after all.
+  std::error_code error;
+  if (std::filesystem::file_size(path, error) <= kLargestClipBytes && !error) {
+    sound->chunk.reset(Mix_LoadWAV(path.c_str()));
+    if (sound->chunk) sound->seconds = static_cast<double>(FramesOf(*sound->chunk)) / kSampleRate;
+    if (sound->chunk && sound->seconds <= kLongestChunkSeconds) return *sound;
+    sound->chunk.reset();
+  }
   sound->stream.reset(Mix_LoadMUS(path.c_str()));
   if (sound->stream) sound->seconds = Mix_MusicDuration(sound->stream.get());
   if (sound->seconds <= kLongestChunkSeconds) {

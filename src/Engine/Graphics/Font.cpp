@@ -2,6 +2,10 @@
 
 #include <SDL_ttf.h>
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include "Engine/Core/Error.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Storage/AssetFiles.h"
@@ -9,7 +13,10 @@
 namespace dizerod {
 namespace {
 
-using TtfFont = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+struct CloseFont {
+  void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+};
+using TtfFont = std::unique_ptr<TTF_Font, CloseFont>;
 
 constexpr int kMeasuringSize = 1000;
 
@@ -20,12 +27,14 @@ int RasterSize(float pixelSize) {
                        [pixelSize](int size) { return static_cast<float>(size) >= pixelSize * 0.97f; });
 }
 
-TtfFont Open(bool isBold) {
-  const std::string path =
-      AssetFiles::PathOf(isBold ? "fonts/Quicksand-Bold.ttf" : "fonts/Quicksand-Medium.ttf");
-  TtfFont font(TTF_OpenFont(path.c_str(), kMeasuringSize), &TTF_CloseFont);
-  if (!font) throw Error("Missing asset {}: {}", path, TTF_GetError());
+// The library reads the font again for every glyph that it loads, so it reads it from memory: the bytes
+// are those of a face, which outlives its handles.
+TtfFont Open(const std::string& bytes, int pixelSize, int outline) {
+  TtfFont font(
+      TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize));
+  if (!font) throw Error("Can't read the font: {}", TTF_GetError());
   TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+  if (outline > 0) TTF_SetFontOutline(font.get(), outline);
   return font;
 }
 
@@ -52,9 +61,12 @@ PixelRect InkOf(const SDL_Surface& surface) {
 }  // namespace
 
 struct Font::Face {
+  std::string bytes;
   TtfFont measuring;
-  TtfFont drawing;
   std::unordered_map<char32_t, float> advances;
+  // One handle for each raster size and outline, each set once: setting either empties the library's
+  // cache of glyphs and works out the metrics again.
+  std::map<std::pair<int, int>, TtfFont> drawing;
 };
 
 Font::Font() {
@@ -68,7 +80,11 @@ Font::~Font() {
 
 Font::Face& Font::GetFace(bool isBold) {
   std::unique_ptr<Face>& face = faces[isBold];
-  if (!face) face = std::make_unique<Face>(Face{Open(isBold), Open(isBold)});
+  if (!face) {
+    face = std::make_unique<Face>();
+    face->bytes = AssetFiles::Read(isBold ? "fonts/Quicksand-Bold.ttf" : "fonts/Quicksand-Medium.ttf");
+    face->measuring = Open(face->bytes, kMeasuringSize, 0);
+  }
   return *face;
 }
 
@@ -94,20 +110,25 @@ const Font::Glyph& Font::GetGlyph(char32_t code, bool isBold, float pixelSize, f
 }
 
 Font::Glyph Font::Rasterise(char32_t code, bool isBold, int pixelSize, int outline) {
-  TTF_Font* font = GetFace(isBold).drawing.get();
-  TTF_SetFontOutline(font, 0);
-  TTF_SetFontSize(font, pixelSize);
-  int minX = 0;
-  int maxY = 0;
-  TTF_GlyphMetrics32(font, code, &minX, nullptr, nullptr, &maxY, nullptr);
-  // The surface grows to hold whatever reaches left of the pen or above the ascent.
-  const Vec2 pen{outline - std::min(minX, 0), outline + std::max(TTF_FontAscent(font), maxY)};
-  TTF_SetFontOutline(font, outline);
-
+  Face& face = GetFace(isBold);
+  auto handle = face.drawing.find({pixelSize, outline});
+  if (handle == face.drawing.end()) {
+    handle = face.drawing.emplace(std::pair{pixelSize, outline}, Open(face.bytes, pixelSize, outline)).first;
+  }
+  TTF_Font* font = handle->second.get();
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
       TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}), &SDL_FreeSurface);
   const PixelRect ink = surface ? InkOf(*surface) : PixelRect{};
   if (ink.width == 0) return {};
+
+  // Rendering left the glyph's metrics in the library's cache, so they cost no second load. With an
+  // outline, the library's ascent and the glyph's top both count it twice; the surface holds it once.
+  int minX = 0;
+  int maxY = 0;
+  TTF_GlyphMetrics32(font, code, &minX, nullptr, nullptr, &maxY, nullptr);
+  const int top = std::max(TTF_FontAscent(font), maxY) - 2 * outline;
+  // The surface grows to hold whatever reaches left of the pen or above the ascent.
+  const Vec2 pen{outline - std::min(minX, 0), outline + top};
 
   std::vector<std::uint8_t> coverage;
   for (int y = 0; y < ink.height; ++y) {

@@ -130,7 +130,7 @@ SpriteLibrary::SpriteLibrary() {
 // Not a Sprite, which would mean that the picture is needed now.
 void SpriteLibrary::DecodeSoon(std::string_view name) {
   if (sprites.find(name) == sprites.end()) throw Error("There is no sprite '{}'", name);
-  if (BrowserDecoder::kIsAvailable) return DecodeInBrowser(name);
+  if (BrowserDecoder::kIsAvailable) return DecodeInBrowser(name, kQuietFrames);
   std::string path = PathOf(name);
   if (decoded.contains(path) || std::find(toDecode.begin(), toDecode.end(), path) != toDecode.end()) return;
   toDecode.push_back(std::move(path));
@@ -148,9 +148,9 @@ void SpriteLibrary::DecodeAhead(std::uint64_t frame) {
   // Handing a file to the browser costs a few milliseconds itself, so one a frame, and not in the frame
   // that asked, which builds a screen.
   for (auto& [path, picture] : inBrowser) {
-    if (picture.isStarted || picture.asked >= frame || !AssetFiles::ExistsAtPath(path)) continue;
+    if (picture.isStarted || picture.startAt > frame || !AssetFiles::ExistsAtPath(path)) continue;
     BrowserDecoder::Start(path, picture.isOpaque);
-    picture = {frame, picture.isOpaque, true};
+    picture = {frame, frame, picture.isOpaque, true};
     break;
   }
   if (toDecode.empty() || frame - lastAsked < kQuietFrames || !AssetFiles::ExistsAtPath(toDecode.front()))
@@ -160,13 +160,16 @@ void SpriteLibrary::DecodeAhead(std::uint64_t frame) {
   decoded[path] = {Decode(path), frame};
 }
 
-void SpriteLibrary::DecodeInBrowser(std::string_view name) {
+void SpriteLibrary::DecodeInBrowser(std::string_view name, std::uint64_t delay) {
   if (!BrowserDecoder::kIsAvailable) return;
   const auto found = sprites.find(name);
   if (found == sprites.end()) throw Error("There is no sprite '{}'", name);
   std::string path = PathOf(name);
   const bool isStarted = BrowserDecoder::IsStarted(path);
-  inBrowser[std::move(path)] = {lastFrame + 1, found->second->isOpaque, isStarted};
+  const auto known = inBrowser.find(path);
+  const std::uint64_t startAt =
+      std::min(lastFrame + delay, known != inBrowser.end() ? known->second.startAt : lastFrame + delay);
+  inBrowser[std::move(path)] = {lastFrame + 1, startAt, found->second->isOpaque, isStarted};
 }
 
 bool SpriteLibrary::IsWorthWaitingFor(const Sprite& sprite) const {

@@ -80,8 +80,9 @@ class SpriteLibrary : public Service<SpriteLibrary> {
   // less to do, or in a page has the browser decode it at once, off the main thread. For what the next
   // screen will show: a picture not drawn soon is let go undrawn.
   void DecodeSoon(std::string_view name);
-  // In a page, has the browser decode the picture now, off the main thread; elsewhere does nothing.
-  void DecodeInBrowser(std::string_view name);
+  // In a page, has the browser decode the picture off the main thread, from the refresh after the one
+  // that asks, or `delay` refreshes later; elsewhere does nothing.
+  void DecodeInBrowser(std::string_view name, std::uint64_t delay = 1);
   // The browser is decoding it, and will likely be done within a few frames: what shows it may wait
   // that long, under a curtain, rather than have it decoded on the main thread.
   bool IsWorthWaitingFor(const Sprite& sprite) const;
@@ -111,6 +112,8 @@ class SpriteLibrary : public Service<SpriteLibrary> {
   struct InBrowser {
     // The frame that asked for it, or that handed it to the browser.
     std::uint64_t asked = 0;
+    // Handing a file to the browser costs a few milliseconds, so not in a refresh that opens a screen.
+    std::uint64_t startAt = 0;
     bool isOpaque = false;
     bool isStarted = false;
   };

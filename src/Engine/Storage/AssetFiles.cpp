@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "Engine/Core/Error.h"
@@ -45,8 +46,14 @@ bool Exists(std::string_view relativePath) {
   return ExistsAtPath(PathOf(relativePath));
 }
 
+// A file that has come stays: in a page asking the file system is slow enough to show in a frame, and
+// the sound asks about its themes in every one.
 bool ExistsAtPath(const std::string& path) {
-  return access(path.c_str(), R_OK) == 0;
+  static std::set<std::string, std::less<>> present;
+  if (present.contains(path)) return true;
+  if (access(path.c_str(), R_OK) != 0) return false;
+  present.insert(path);
+  return true;
 }
 
 std::string Read(std::string_view relativePath) {

@@ -15,7 +15,8 @@ constexpr std::array<Vec2, LayoutLimits::MapPlaces> kStagePositions{
     {{-600, -40}, {-370, 220}, {-120, -70}, {130, 220}, {380, -70}, {640, 200}}};
 
 void BuildLogoScreen(Node& root, LogoScreen& screen) {
-  AddBackdrop(root, "scenes/title");
+  // The first screen opens as the others do, under a curtain that the page's own cover gives way to.
+  AddBackdropUnderCurtain(root, "scenes/title");
   // The map comes next.
   SpriteLibrary::Current().DecodeSoon("scenes/map");
   AddFlyingBee(root, "hero", {.position = {-590, -70}, .scale = {0.86f, 0.86f}});
@@ -30,6 +31,7 @@ void BuildLogoScreen(Node& root, LogoScreen& screen) {
   screen.websiteButton =
       &AddRoundButton(safeArea, "icons/website", Pinned("websiteButton", Anchors::BottomRight));
   AddSoundButton(safeArea, Pinned("soundButton", Anchors::TopRight));
+  AddCurtain(root);
 }
 
 void AddMenuBar(Node& safeArea, Anchor anchor) {

@@ -5,10 +5,12 @@
 #include "Game/Gameplay/Joysticks/VirtualControls.h"
 #include "Game/Support/GameTest.h"
 #include "Game/UI/Popups/InventoryPopups.h"
+#include "Game/UI/Popups/StageStartPopups.h"
 #include "Game/UI/Screens/Gameplay/GameplayScreen.h"
 #include "Game/UI/Screens/Menus/MenuScreens.h"
 #include "Game/UI/Screens/Overlays/FeedbackScreen.h"
 #include "Game/UI/Screens/SelectStage/SelectStageScreen.h"
+#include "KivUI/OverlayScreenshot.h"
 
 namespace dizerod {
 namespace {
@@ -200,6 +202,8 @@ TEST_F(ScreenLayoutTest, WhatComesInOverFramesKeepsItsPacePerRefresh) {
     game.emplace(
         GameDriver::Settings{.engine = {.storage = storage, .audioDevice = sounds}, .refreshRate = hertz});
     Progress().OnboardingCache().SetEnabled(false);
+    // Once the title's own curtain has lifted, so that it is the map's refreshes alone that are counted.
+    game->Wait(1);
     game->Tap("JOGAR");
     const std::shared_ptr<const Texture> backdrop = Sprite("scenes/map").Region().texture;
     std::string map;
@@ -233,6 +237,37 @@ TEST_F(ScreenLayoutTest, WhatComesInOverFramesKeepsItsPacePerRefresh) {
   const std::vector<int> at60 = comingIn(60);
   EXPECT_GT(at60.size(), 3);
   EXPECT_EQ(comingIn(20), at60);
+}
+
+// A popup has no curtain, so capturing what lies below it, setting it up and painting it first take a
+// refresh each, at 20 Hz as at 60.
+TEST_F(ScreenLayoutTest, APopupCapturesIsSetUpAndPaintsInRefreshesOfTheirOwn) {
+  for (const int hertz : {60, 20}) {
+    SCOPED_TRACE(hertz);
+    game.reset();
+    game.emplace(
+        GameDriver::Settings{.engine = {.storage = storage, .audioDevice = sounds}, .refreshRate = hertz});
+    Progress().OnboardingCache().SetEnabled(false);
+    game->Tap("JOGAR");
+    game->Wait(1);
+    game->Tap("stage1");
+    Strings drawn;
+    Strings states;
+    for (int refresh = 0; refresh < 30 && (states.empty() || states.back() != "csd"); ++refresh) {
+      game->Step();
+      const auto overlays = Scene::Current().Root().GetAllInChildren<OverlayScreenshot>();
+      const OverlayScreenshot* overlay = overlays.empty() ? nullptr : overlays.front();
+      auto* popup = Screens().GetTopScreen<SelectDifficultyPopup>();
+      if (popup && drawn.empty() && !popup->GetNode().Get<DrawSpy>())
+        popup->GetNode().Add<DrawSpy>(drawn, "popup");
+      std::string state = overlay && overlay->blurImage->GetNode().IsActive() ? "c" : "";
+      if (popup) state += "s";
+      if (!drawn.empty()) state += "d";
+      drawn.clear();
+      if (!state.empty() && (states.empty() || states.back() != state)) states.push_back(state);
+    }
+    EXPECT_EQ(states, (Strings{"c", "cs", "csd"}));
+  }
 }
 
 }  // namespace

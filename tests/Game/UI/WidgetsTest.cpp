@@ -102,7 +102,7 @@ TEST_F(WidgetsTest, ATapSpeedsOneRevealUpAndEndsTheOther) {
 TEST_F(WidgetsTest, APopupDismissedInTheMiddleOfARevealATweenAndAClickLeavesNothing) {
   const std::pair<int, int> before = LiveNodesAndTasks();
   auto opening = OpenScreen<RewardsPopup>(CancellationToken());
-  game->Step(3);
+  game->WaitUntil([] { return Screens().GetTopScreen<RewardsPopup>() != nullptr; }, "the popup");
   UIScreen& popup = *Screens().GetTopScreen();
   AddSpokenLabel(popup.GetNode(), Theme::kBody, Placement::Fill())
       .Reveal("Uma fala comprida o bastante para ser interrompida", 0ms, popup.DismissCancellationToken())

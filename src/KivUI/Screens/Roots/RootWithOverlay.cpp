@@ -1,6 +1,24 @@
 #include "KivUI/Screens/Roots/RootWithOverlay.h"
 
+#include "Engine/Graphics/Display.h"
+#include "Engine/Tasks/Scheduler.h"
+
 namespace dizerod {
+namespace {
+
+Task<> NextRefresh(CancellationToken token) {
+  const std::uint64_t now = Display::Current().Refresh();
+  while (Display::Current().Refresh() == now) co_await NextFrame(FramePoint::Beginning, token);
+}
+
+// Its first paint comes in the refresh after the one that set it up.
+Task<> HideForARefresh(Ref<Node> node) {
+  node->isHidden = true;
+  co_await NextRefresh(node->DestroyToken());
+  node->isHidden = false;
+}
+
+}  // namespace
 
 Task<> RootWithOverlay::AddOverlay(Ref<UIScreen> screen, CancellationToken token) {
   if (screen->IsFullScreen()) co_return;
@@ -10,7 +28,10 @@ Task<> RootWithOverlay::AddOverlay(Ref<UIScreen> screen, CancellationToken token
 
   // Until the popup is on the stack, nothing else would take its overlay away.
   Undoer discard([this, screen] { RemoveOverlay(*screen); });
+  // Not in the refresh that gave the popup its contents, and the popup itself is set up in the one after.
+  co_await NextRefresh(token);
   co_await Step(overlay.Initialize(token), token);
+  co_await NextRefresh(token);
   discard.Keep();
 }
 
@@ -33,9 +54,12 @@ Task<> RootWithOverlay::Uncover(UIScreen* /*removed*/, const CancellationToken& 
   return Refocus(*TopScreen(), token);
 }
 
+// A popup has no curtain to spread its opening under, so being given its contents, capturing what lies
+// below, being set up and painting first take a refresh each.
 void RootWithOverlay::Draw(UIScreen& screen, const CancellationToken& token) {
   screen.DrawScreen(token);
   screen.ForceUpdateScreen(token);
+  if (screen.IsPopupScreen()) HideForARefresh(screen.GetNode()).Forget();
 }
 
 void RootWithOverlay::SetOverlayVisible(UIScreen& screen, bool isVisible) {
