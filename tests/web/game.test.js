@@ -211,7 +211,8 @@ playTest('a backdrop from the browser shows only whole, as the game decodes it, 
     expect screen SelectStageScreen
   `);
   await phone.waitFrames(10);
-  const [map] = await phone.page.evaluate(() => backdrops.filter((it) => it.fromBrowser));
+  // The title's own backdrop came in before the map's.
+  const map = await phone.page.evaluate(() => backdrops.filter((it) => it.fromBrowser).at(-1));
   assert.ok(map, 'the map came in from the browser');
   await phone.loseGraphics();
   await phone.waitFrames(10);

@@ -70,7 +70,9 @@ export class Phone {
     Object.assign(this, { page, devTools, port, tabs, address: `http://127.0.0.1:${port}/` });
     page.on('console', (line) => (line.type() === 'error' ? this.#errors : this.messages).push(line.text()));
     page.on('pageerror', (error) => this.#errors.push(String(error)));
-    page.on('request', (request) => this.requests.push(request.url()));
+    // What it asks of the network: a script that the page makes itself, such as its decoder's, comes from no
+    // server.
+    page.on('request', (request) => request.url().startsWith('blob:') || this.requests.push(request.url()));
   }
 
   // Another tab of the same browser, which shares the stored texts.
