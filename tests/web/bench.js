@@ -9,6 +9,7 @@ import { Player } from './player.js';
 const slowdown = 4;
 const frameBudget = 33;
 const fightFrames = 1500;
+const settlingFrames = 8;
 // BENCH_ROUNDS=1 is quicker, for a look; BENCH_SHOTS=folder keeps a picture of the page after each opening.
 const rounds = Number(process.env.BENCH_ROUNDS ?? 4);
 // Bytes, as the script heap and the allocator's bookkeeping wander.
@@ -173,6 +174,9 @@ await withPhone(async (phone) => {
     await takeTimes();
     if (profiling) await devTools.send('Profiler.start');
     await (typeof script === 'function' ? script(player) : player.play(script));
+    // An opening goes on for a few refreshes after its tap, setting up, painting and lifting its curtain:
+    // those frames are its own and not the next opening's.
+    await phone.waitFrames(settlingFrames);
     const times = await takeTimes();
     worst.push([name, Math.max(...times)]);
     if (profiling) printProfile(name, (await devTools.send('Profiler.stop')).profile);
