@@ -129,8 +129,9 @@ SpriteLibrary::SpriteLibrary() {
 
 // Not a Sprite, which would mean that the picture is needed now.
 void SpriteLibrary::DecodeSoon(std::string_view name) {
-  if (sprites.find(name) == sprites.end()) throw Error("There is no sprite '{}'", name);
-  if (BrowserDecoder::kIsAvailable) return DecodeInBrowser(name, kQuietFrames);
+  const auto found = sprites.find(name);
+  if (found == sprites.end()) throw Error("There is no sprite '{}'", name);
+  if (BrowserDecoder::kIsAvailable && found->second->isOpaque) return DecodeInBrowser(name, kQuietFrames);
   std::string path = PathOf(name);
   if (decoded.contains(path) || std::find(toDecode.begin(), toDecode.end(), path) != toDecode.end()) return;
   toDecode.push_back(std::move(path));
@@ -164,6 +165,8 @@ void SpriteLibrary::DecodeInBrowser(std::string_view name, std::uint64_t delay) 
   if (!BrowserDecoder::kIsAvailable) return;
   const auto found = sprites.find(name);
   if (found == sprites.end()) throw Error("There is no sprite '{}'", name);
+  // The browser would not keep the straight alpha of the others, which the game decodes itself.
+  if (!found->second->isOpaque) return;
   std::string path = PathOf(name);
   const bool isStarted = BrowserDecoder::IsStarted(path);
   const auto known = inBrowser.find(path);

@@ -77,11 +77,11 @@ class SpriteLibrary : public Service<SpriteLibrary> {
   Atlas& Sheet(const std::string& name) { return sheets[name]; }
 
   // Decodes the picture in the quiet frames that follow, so that the frame that first draws it has
-  // less to do, or in a page has the browser decode it at once, off the main thread. For what the next
+  // less to do, or in a page has the browser decode an opaque one off the main thread. For what the next
   // screen will show: a picture not drawn soon is let go undrawn.
   void DecodeSoon(std::string_view name);
-  // In a page, has the browser decode the picture off the main thread, from the refresh after the one
-  // that asks, or `delay` refreshes later; elsewhere does nothing.
+  // In a page, has the browser decode an opaque picture off the main thread, from the refresh after the
+  // one that asks, or `delay` refreshes later; elsewhere, and for other pictures, does nothing.
   void DecodeInBrowser(std::string_view name, std::uint64_t delay = 1);
   // The browser is decoding it, and will likely be done within a few frames: what shows it may wait
   // that long, under a curtain, rather than have it decoded on the main thread.
