@@ -1,6 +1,7 @@
 #include "Engine/Graphics/Display.h"
 
 #include "Engine/Graphics/Renderer.h"
+#include "Engine/Tasks/Scheduler.h"
 
 namespace dizerod {
 
@@ -20,6 +21,11 @@ Sprite Display::CaptureScreen() {
 
 Sprite Display::Blur(const Sprite& capture) {
   return renderer ? Sprite(renderer->Blur(capture.Region().texture), capture.Size()) : capture;
+}
+
+Task<> NextRefresh(CancellationToken token) {
+  const std::uint64_t now = Display::Current().Refresh();
+  while (Display::Current().Refresh() == now) co_await NextFrame(FramePoint::Beginning, token);
 }
 
 }  // namespace dizerod

@@ -6,6 +6,7 @@
 #include "Engine/Core/Service.h"
 #include "Engine/Graphics/Canvas.h"
 #include "Engine/Graphics/Sprite.h"
+#include "Engine/Tasks/Task.h"
 
 namespace dizerod {
 
@@ -41,5 +42,8 @@ class Display : public Service<Display> {
   Node* scene = nullptr;
   bool isListCurrent = false;
 };
+
+// Ends at the beginning of the first frame of the next refresh of the display.
+Task<> NextRefresh(CancellationToken token);
 
 }  // namespace dizerod

@@ -22,8 +22,7 @@ Task<Ref<UIScreen>> AssetScreenCreator::InstantiateScreenAsync(const std::type_i
     throw SceneNodeWithoutScreenException(screenName);
   }
   Undoer discard([instance] { instance->Destroy(); });
-  const std::uint64_t built = Display::Current().Refresh();
-  while (Display::Current().Refresh() == built) co_await NextFrame(FramePoint::Beginning, token);
+  co_await NextRefresh(token);
   discard.Keep();
   co_return screen;
 }

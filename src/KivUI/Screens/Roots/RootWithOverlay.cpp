@@ -6,11 +6,6 @@
 namespace dizerod {
 namespace {
 
-Task<> NextRefresh(CancellationToken token) {
-  const std::uint64_t now = Display::Current().Refresh();
-  while (Display::Current().Refresh() == now) co_await NextFrame(FramePoint::Beginning, token);
-}
-
 // Its first paint comes in the refresh after the one that set it up.
 Task<> HideForARefresh(Ref<Node> node) {
   node->isHidden = true;
