@@ -10,6 +10,7 @@
 
 #include "Engine/Core/Error.h"
 #include "Engine/Graphics/BrowserDecoder.h"
+#include "Engine/Graphics/PaletteFile.h"
 #include "Engine/Storage/AssetFiles.h"
 
 namespace dizerod {
@@ -31,9 +32,20 @@ std::string PathOf(std::string_view name) {
   return AssetFiles::PathOf(fmt::format("art/{}.png", name));
 }
 
+// The whole file in one read, rather than in small pieces through stdio as SDL_image reads it.
 std::shared_ptr<SDL_Surface> Decode(const std::string& path) {
-  std::shared_ptr<SDL_Surface> picture(IMG_Load(path.c_str()), &SDL_FreeSurface);
-  if (!picture) throw Error("Missing asset {}: {}", path, IMG_GetError());
+  size_t size = 0;
+  const std::unique_ptr<void, decltype(&SDL_free)> file(SDL_LoadFile(path.c_str(), &size), &SDL_free);
+  if (!file) throw Error("Missing asset {}: {}", path, SDL_GetError());
+  std::shared_ptr<SDL_Surface> picture;
+  try {
+    picture = ReadPaletteFile({static_cast<const std::uint8_t*>(file.get()), size});
+  } catch (const Error& error) {
+    throw Error("{}: {}", path, error.what());
+  }
+  if (!picture)
+    picture.reset(IMG_Load_RW(SDL_RWFromConstMem(file.get(), static_cast<int>(size)), 1), &SDL_FreeSurface);
+  if (!picture) throw Error("Can't read {}: {}", path, IMG_GetError());
   return picture;
 }
 
