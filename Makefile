@@ -1,6 +1,6 @@
 # Each target first installs the Debian packages that it lacks.
 NATIVE := g++ cmake ninja-build ccache mold pkg-config \
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev \
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev libdeflate-dev \
   libfmt-dev libglm-dev nlohmann-json3-dev libgtest-dev libgmock-dev libegl-mesa0 libgl1-mesa-dri \
   xdg-utils fonts-quicksand librsvg2-bin pngquant python3 python3-pil
 LINT := clang-format clang-tidy hunspell hunspell-pt-br hunspell-en-us

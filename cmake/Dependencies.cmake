@@ -15,5 +15,5 @@ target_link_libraries(common_libraries INTERFACE fmt::fmt glm::glm nlohmann_json
 
 find_package(box2d REQUIRED)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer libdeflate)
 target_link_libraries(platform_libraries INTERFACE PkgConfig::SDL box2d::box2d)

@@ -24,6 +24,6 @@ target_include_directories(fmt SYSTEM PRIVATE ${PROJECT_BINARY_DIR}/include)
 target_link_libraries(common_libraries INTERFACE fmt)
 
 target_include_directories(platform_libraries SYSTEM INTERFACE ${prefix}/include ${prefix}/include/SDL2)
-foreach(library SDL2_image SDL2_ttf SDL2_mixer SDL2 freetype box2d)
+foreach(library SDL2_image SDL2_ttf SDL2_mixer SDL2 freetype box2d deflate)
   target_link_libraries(platform_libraries INTERFACE ${prefix}/lib/lib${library}.a)
 endforeach()

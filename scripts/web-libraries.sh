@@ -6,7 +6,7 @@ set -euo pipefail
 exec 3>&1 1>&2
 
 packages=(emscripten libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev
-  libfreetype-dev)
+  libfreetype-dev libdeflate-dev)
 # Raise this when an option below changes.
 revision=1
 key=$({ echo $revision; dpkg-query --show "${packages[@]}"; } | sha256sum | cut -c1-12)
@@ -30,11 +30,10 @@ list_sources() {
   private_apt update
 }
 
-# build SOURCE-PACKAGE CMAKE-OPTION...
-build() {
+# fetch SOURCE-PACKAGE: false when it is built already.
+fetch() {
   local name=$1 folder=$work/$1
-  shift
-  [[ -e $prefix/$name.done ]] && return
+  [[ -e $prefix/$name.done ]] && return 1
   echo "Building $name for the browser (only this once)..."
   [[ -v listed ]] || list_sources
   listed=yes
@@ -42,16 +41,42 @@ build() {
   mkdir -p "$folder/source"
   (cd "$folder" && private_apt source --download-only "$name")
   tar -xf "$folder"/*.orig.tar.?z* -C "$folder/source" --strip-components=1
-  if ! {
-    emcmake cmake -S "$folder/source" -B "$folder/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" &&
-      cmake --build "$folder/build" --target install
-  } >"$folder/log" 2>&1; then
+}
+
+# finish SOURCE-PACKAGE COMMAND...
+finish() {
+  local name=$1 folder=$work/$1
+  shift
+  if ! "$@" >"$folder/log" 2>&1; then
     tail -n 30 "$folder/log"
     echo "Building $name failed; the whole story is in $folder/log"
     exit 1
   fi
   touch "$prefix/$name.done"
+}
+
+# with_cmake FOLDER CMAKE-OPTION...
+with_cmake() {
+  local folder=$1
+  shift
+  emcmake cmake -S "$folder/source" -B "$folder/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" &&
+    cmake --build "$folder/build" --target install
+}
+
+# build SOURCE-PACKAGE CMAKE-OPTION...
+build() {
+  local name=$1
+  shift
+  fetch "$name" || return 0
+  finish "$name" with_cmake "$work/$name" "$@"
+}
+
+# libdeflate has a makefile of its own, and only its static library is needed.
+with_make() {
+  local source=$work/libdeflate/source
+  emmake make -C "$source" libdeflate.a DISABLE_SHARED=1 &&
+    install -m 644 "$source/libdeflate.a" "$prefix/lib" && install -m 644 "$source/libdeflate.h" "$prefix/include"
 }
 
 mkdir -p "$prefix"
@@ -68,6 +93,7 @@ build libsdl2-image -DSDL2IMAGE_{SAMPLES,VENDORED,PNG_SAVE}=OFF \
   -DSDL2IMAGE_{AVIF,BMP,GIF,JPG,JXL,LBM,PCX,PNM,QOI,SVG,TGA,TIF,WEBP,XCF,XPM,XV}=OFF
 build libsdl2-ttf -DSDL2TTF_{SAMPLES,VENDORED,HARFBUZZ}=OFF
 build libsdl2-mixer -DSDL2MIXER_{SAMPLES,VENDORED,FLAC,MOD,MIDI,MP3,OPUS,CMD}=OFF
+fetch libdeflate && finish libdeflate with_make
 
 rm -rf "$work"
 echo "$prefix" >&3

@@ -6,10 +6,13 @@
 #endif
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <sstream>
 
 #include "Engine/Core/Error.h"
 #include "Engine/Graphics/BrowserDecoder.h"
+#include "Engine/Graphics/PaletteFile.h"
 #include "Engine/Storage/AssetFiles.h"
 
 namespace dizerod {
@@ -31,15 +34,42 @@ std::string PathOf(std::string_view name) {
   return AssetFiles::PathOf(fmt::format("art/{}.png", name));
 }
 
+// The whole file in one read, rather than in small pieces through stdio as SDL_image reads it.
 std::shared_ptr<SDL_Surface> Decode(const std::string& path) {
-  std::shared_ptr<SDL_Surface> picture(IMG_Load(path.c_str()), &SDL_FreeSurface);
-  if (!picture) throw Error("Missing asset {}: {}", path, IMG_GetError());
+  size_t size = 0;
+  const std::unique_ptr<void, decltype(&SDL_free)> file(SDL_LoadFile(path.c_str(), &size), &SDL_free);
+  if (!file) throw Error("Missing asset {}: {}", path, SDL_GetError());
+  std::shared_ptr<SDL_Surface> picture;
+  try {
+    picture = ReadPaletteFile({static_cast<const std::uint8_t*>(file.get()), size});
+  } catch (const Error& error) {
+    throw Error("{}: {}", path, error.what());
+  }
+  if (!picture)
+    picture.reset(IMG_Load_RW(SDL_RWFromConstMem(file.get(), static_cast<int>(size)), 1), &SDL_FreeSurface);
+  if (!picture) throw Error("Can't read {}: {}", path, IMG_GetError());
   return picture;
 }
 
 // Rows expanded to RGBA at a time. Expanding a backdrop into a buffer of its own size costs more in fresh
 // memory than the decoding does.
 constexpr int kBandRows = 32;
+
+// Through a table of the palette's colours in the band's own byte order: in a page SDL's blit of palette
+// pixels took as long as inflating them.
+void ExpandPalette(const SDL_Surface& picture, SDL_Rect from, std::uint8_t* band) {
+  std::array<std::uint32_t, 256> colours{};
+  const SDL_Palette& palette = *picture.format->palette;
+  static_assert(sizeof(SDL_Color) == sizeof(std::uint32_t));
+  std::memcpy(colours.data(), palette.colors, sizeof(SDL_Color) * std::min<size_t>(palette.ncolors, 256));
+  const int width = std::min(from.w, picture.w);
+  for (int y = from.y; y < std::min(from.y + from.h, picture.h); ++y) {
+    const auto* indices =
+        static_cast<const std::uint8_t*>(picture.pixels) + static_cast<ptrdiff_t>(y) * picture.pitch;
+    std::uint8_t* pixel = band + static_cast<ptrdiff_t>(y - from.y) * from.w * 4;
+    for (int x = 0; x < width; ++x, pixel += 4) std::memcpy(pixel, &colours[indices[x]], 4);
+  }
+}
 
 void PaintBands(const std::string& path, int width, int height, bool isGrey, const Texture::Rows& rows) {
   using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -59,11 +89,16 @@ void PaintBands(const std::string& path, int width, int height, bool isGrey, con
     SDL_SetColorKey(picture.get(), SDL_FALSE, 0);
   }
   SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+  const bool isPalette = picture->format->BytesPerPixel == 1 && picture->format->palette;
 
   for (int firstRow = 0; firstRow < height; firstRow += kBandRows) {
     const int rowCount = std::min(kBandRows, height - firstRow);
     SDL_Rect from{0, firstRow, width, rowCount};
-    SDL_BlitSurface(picture.get(), &from, target.get(), nullptr);
+    if (isPalette) {
+      ExpandPalette(*picture, from, band.data());
+    } else {
+      SDL_BlitSurface(picture.get(), &from, target.get(), nullptr);
+    }
     for (auto pixel = band.begin(); isGrey && pixel < band.begin() + width * rowCount * 4; pixel += 4) {
       std::fill_n(pixel, 3, static_cast<std::uint8_t>((77 * pixel[0] + 150 * pixel[1] + 29 * pixel[2]) >> 8));
     }
