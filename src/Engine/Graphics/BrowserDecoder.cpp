@@ -106,8 +106,8 @@ std::set<std::string, std::less<>> comingIn;
 
 }  // namespace
 
-void Start(const std::string& path, bool isOpaque) {
-  if (isOpaque && started.insert(path).second) StartDecoding(path.c_str());
+void Start(const std::string& path) {
+  if (started.insert(path).second) StartDecoding(path.c_str());
 }
 
 bool IsStarted(const std::string& path) {
@@ -155,7 +155,7 @@ void Forget(const std::string& path) {
 
 namespace dizerod::BrowserDecoder {
 
-void Start(const std::string& /*path*/, bool /*isOpaque*/) {}
+void Start(const std::string& /*path*/) {}
 bool IsStarted(const std::string& /*path*/) {
   return false;
 }

@@ -18,7 +18,7 @@ constexpr bool kIsAvailable = false;
 
 // Starts decoding the picture file, unless that has begun already. Only an opaque one: the game decodes
 // the others itself, whose straight alpha the browser would not keep.
-void Start(const std::string& path, bool isOpaque);
+void Start(const std::string& path);
 // Decoding was started and its picture was neither uploaded nor forgotten.
 bool IsStarted(const std::string& path);
 // Decoding was started and has not ended yet, either way.

@@ -185,8 +185,8 @@ void SpriteLibrary::DecodeAhead(std::uint64_t frame) {
   // that asked, which builds a screen.
   for (auto& [path, picture] : inBrowser) {
     if (picture.isStarted || picture.startAt > frame || !AssetFiles::ExistsAtPath(path)) continue;
-    BrowserDecoder::Start(path, picture.isOpaque);
-    picture = {frame, frame, picture.isOpaque, true};
+    BrowserDecoder::Start(path);
+    picture = {frame, frame, true};
     break;
   }
   if (toDecode.empty() || frame - lastAsked < kQuietFrames || !AssetFiles::ExistsAtPath(toDecode.front()))
@@ -207,7 +207,7 @@ void SpriteLibrary::DecodeInBrowser(std::string_view name, std::uint64_t delay) 
   const auto known = inBrowser.find(path);
   const std::uint64_t startAt =
       std::min(lastFrame + delay, known != inBrowser.end() ? known->second.startAt : lastFrame + delay);
-  inBrowser[std::move(path)] = {lastFrame + 1, startAt, found->second->isOpaque, isStarted};
+  inBrowser[std::move(path)] = {lastFrame + 1, startAt, isStarted};
 }
 
 bool SpriteLibrary::IsWorthWaitingFor(const Sprite& sprite) const {

@@ -114,7 +114,6 @@ class SpriteLibrary : public Service<SpriteLibrary> {
     std::uint64_t asked = 0;
     // Handing a file to the browser costs a few milliseconds, so not in a refresh that opens a screen.
     std::uint64_t startAt = 0;
-    bool isOpaque = false;
     bool isStarted = false;
   };
 
