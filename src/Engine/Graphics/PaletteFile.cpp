@@ -79,9 +79,7 @@ std::shared_ptr<SDL_Surface> ReadPaletteFile(std::span<const std::uint8_t> file)
   std::uint32_t height = 0;
   std::array<SDL_Color, 256> colours;
   colours.fill({0, 0, 0, 0xFF});
-  // Most files hold their indices in one chunk, which is then inflated where it lies.
-  std::span<const std::uint8_t> compressed;
-  std::vector<std::uint8_t> joined;
+  std::vector<std::span<const std::uint8_t>> chunks;
   bool hasEnded = false;
   for (size_t at = kSignature.size(); !hasEnded;) {
     if (file.size() - at < 12) throw Error("A picture's file is cut short");
@@ -104,14 +102,19 @@ std::shared_ptr<SDL_Surface> ReadPaletteFile(std::span<const std::uint8_t> file)
     } else if (type == "tRNS") {
       for (size_t i = 0; i < std::min<size_t>(length, colours.size()); ++i) colours[i].a = data[i];
     } else if (type == "IDAT") {
-      if (!compressed.empty() && joined.empty()) joined.assign(compressed.begin(), compressed.end());
-      if (!joined.empty()) joined.insert(joined.end(), data.begin(), data.end());
-      compressed = joined.empty() ? data : std::span<const std::uint8_t>(joined);
+      chunks.push_back(data);
     } else if (type == "IEND") {
       hasEnded = true;
     }
   }
   if (width == 0) throw Error("A picture has no header");
+  // Most files hold their indices in one chunk, which is then inflated where it lies.
+  std::vector<std::uint8_t> joined;
+  if (chunks.size() > 1) {
+    for (const auto& chunk : chunks) joined.insert(joined.end(), chunk.begin(), chunk.end());
+  }
+  const std::span<const std::uint8_t> compressed =
+      chunks.size() == 1 ? chunks.front() : std::span<const std::uint8_t>(joined);
 
   // Each row comes after the byte that names its filter.
   const size_t stride = size_t{width} + 1;
