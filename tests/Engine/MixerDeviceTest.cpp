@@ -27,7 +27,7 @@ class MixerDeviceTest : public EngineTest {
   ~MixerDeviceTest() override { std::filesystem::remove(output); }
 
   void UpdateUntil(const std::function<bool()>& condition) {
-    for (mixer->Update(); !condition(); mixer->Update()) SDL_Delay(1);
+    for (mixer->Update(true); !condition(); mixer->Update(true)) SDL_Delay(1);
   }
   void UpdateFor(double seconds) {
     const double end = mixer->Now() + seconds;
@@ -121,7 +121,7 @@ TEST_F(MixerDeviceTest, ASilencedThemeComesBackWhereItWouldBeAndTheOtherStartsFr
 TEST_F(MixerDeviceTest, AThemeStartsFromItsBeginningHoweverLateTheFrameThatHearsIt) {
   // In real time, so that the mixer does not run far ahead while the test looks.
   SDL_setenv("SDL_DISKAUDIODELAY", "23", 1);
-  mixer->Update();
+  mixer->Update(true);
   mixer->Start(AudioClip("main-theme"), 1, true);
   SDL_Delay(300);
   UpdateUntil([] { return Mix_PlayingMusic() != 0; });
@@ -131,7 +131,7 @@ TEST_F(MixerDeviceTest, AThemeStartsFromItsBeginningHoweverLateTheFrameThatHears
 TEST_F(MixerDeviceTest, APileUpOfEffectsStaysUnderFullScaleAndTheSameClipTwiceSoundsAsOne) {
   // In real time, as two calls of one frame come within the same few milliseconds of sound.
   SDL_setenv("SDL_DISKAUDIODELAY", "23", 1);
-  mixer->Update();
+  mixer->Update(true);
   mixer->PlayOnce(AudioClip("take-damage"), 1, 1);
   UpdateFor(0.5);
   mixer->PlayOnce(AudioClip("take-damage"), 1, 1);
@@ -153,7 +153,7 @@ TEST_F(MixerDeviceTest, APileUpOfEffectsStaysUnderFullScaleAndTheSameClipTwiceSo
 }
 
 TEST_F(MixerDeviceTest, APitchChangesHowLongAnEffectLasts) {
-  mixer->Update();
+  mixer->Update(true);
   mixer->PlayOnce(AudioClip("collect-material"), 1, 1);
   UpdateFor(0.5);
   mixer->PlayOnce(AudioClip("collect-material"), 1, 0.5f);
@@ -167,7 +167,7 @@ TEST_F(MixerDeviceTest, AVoiceThatStopsLoopingFinishesItsRound) {
   const auto laugh = mixer->Start(AudioClip("boss-laugh"), 1, true);
   UpdateFor(2);
   mixer->Adjust(laugh, 1, false);
-  mixer->Update();
+  mixer->Update(true);
   EXPECT_TRUE(mixer->IsPlaying(laugh));
   UpdateUntil([&] { return !mixer->IsPlaying(laugh); });
   const double end = mixer->Now();
@@ -177,7 +177,7 @@ TEST_F(MixerDeviceTest, AVoiceThatStopsLoopingFinishesItsRound) {
 }
 
 TEST_F(MixerDeviceTest, AClipTooLongForAnEffectIsReported) {
-  mixer->Update();
+  mixer->Update(true);
   mixer->PlayOnce(AudioClip("main-theme"), 1, 1);
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("main-theme.ogg as an effect")));
 }
@@ -185,13 +185,13 @@ TEST_F(MixerDeviceTest, AClipTooLongForAnEffectIsReported) {
 TEST_F(MixerDeviceTest, WithoutASoundCardAVoiceLastsAsLongAsItLoops) {
   SDL_setenv("SDL_AUDIODRIVER", "none", 1);
   const auto laugh = mixer->Start(AudioClip("boss-laugh"), 1, true);
-  mixer->Update();
+  mixer->Update(true);
   mixer->PlayOnce(AudioClip("click"), 1, 1);
   EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr("without sound")));
   EXPECT_TRUE(mixer->IsPlaying(laugh));
 
   mixer->Adjust(laugh, 1, false);
-  mixer->Update();
+  mixer->Update(true);
   EXPECT_FALSE(mixer->IsPlaying(laugh));
 }
 

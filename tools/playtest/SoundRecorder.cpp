@@ -15,7 +15,7 @@ SoundRecorder::SoundRecorder(const std::string& file) : log(file + ".log") {
 }
 
 void SoundRecorder::EndFrame(int framesPerSecond) {
-  Update();
+  Update(true);
   using namespace std::chrono;
   const auto now = steady_clock::now();
   nextFrame += duration_cast<steady_clock::duration>(duration<double>(1.0 / framesPerSecond));

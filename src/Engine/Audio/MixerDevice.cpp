@@ -121,7 +121,7 @@ void MixerDevice::Open() {
   }
 }
 
-void MixerDevice::Update() {
+void MixerDevice::Update(bool hasTimeToSpare) {
   if (state == State::Unopened) Open();
   if (state == State::Open) {
     const std::lock_guard guard(mixing->lock);
@@ -137,7 +137,7 @@ void MixerDevice::Update() {
   }
   ChooseStream();
   // One a frame, so that neither the start nor a sound's first use has to wait; on the web, once it is in.
-  if (!toPreload.empty() && AssetFiles::ExistsAtPath(toPreload.back())) {
+  if (hasTimeToSpare && !toPreload.empty() && AssetFiles::ExistsAtPath(toPreload.back())) {
     Load(toPreload.back());
     toPreload.pop_back();
   }

@@ -21,8 +21,9 @@ class MixerDevice : public AudioDevice {
   ~MixerDevice() override;
 
   // Once a shown frame, however many steps it took. The first call opens the sound card, so that the
-  // first picture does not wait for it.
-  void Update();
+  // first picture does not wait for it. A frame with time to spare decodes one of the sounds ahead, so
+  // that none has to be decoded when it is first played.
+  void Update(bool hasTimeToSpare);
   void SetPaused(bool value);
 
   void PlayOnce(const AudioClip& clip, float volume, float pitch) override;

@@ -14,6 +14,11 @@ void OpenWebAddress(const std::string& address) {
     Log::Error(fmt::format("Can't open {}: {}", address, SDL_GetError()));
 }
 
+// A frame that has done no more than this by the time it is drawn can decode a sound ahead: one of the
+// longer clips took a page slowed as a phone's processor up to 28 ms, which no frame that opens a screen
+// has to spare.
+constexpr double kSpareFrameSeconds = 0.004;
+
 }  // namespace
 
 Host::Host(std::shared_ptr<PreferenceStorage> storage)
@@ -64,12 +69,16 @@ void Host::ApplyStillness() {
 }
 
 bool Host::RunFrame(double now) {
+  const Uint64 start = SDL_GetPerformanceCounter();
   if (IsStill()) return false;
   FitScreen();
   if (!stepper.Refresh(now)) return false;
   ThrowFailure();
-  window.Present(engine.display.List());
-  mixer->Update();
+  window.Draw(engine.display.List());
+  const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+  mixer->Update(seconds < kSpareFrameSeconds);
+  window.Present();
   HonourRequests();
   return true;
 }

@@ -53,8 +53,7 @@ void Window::SetIcon(const std::string& path) {
   SDL_SetWindowIcon(window.get(), icon.get());
 }
 
-void Window::Present(const DrawList& list) {
-  renderer.Draw(list);
+void Window::Present() {
   SDL_RenderPresent(sdlRenderer.get());
 }
 

@@ -20,7 +20,9 @@ class Window {
   Vec2 PixelSize() const;
 
   void SetIcon(const std::string& path);
-  void Present(const DrawList& list);
+  void Draw(const DrawList& list) { renderer.Draw(list); }
+  // What was drawn since the last call; with vertical sync on the desktop, waits for the display.
+  void Present();
   // After a page lost its graphics context, which takes SDL's hold on the canvas with it.
   void Reopen();
 
