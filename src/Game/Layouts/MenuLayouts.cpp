@@ -108,6 +108,10 @@ SelectStageButton& AddStageButton(Node& parent, int number, Vec2 position) {
 void BuildSelectStageScreen(Node& root, Edition edition) {
   auto& screen = root.Add<SelectStageScreen>();
   AddBackdropUnderCurtain(root, "scenes/map");
+  // The frame of the inventory and of crafting, and their cells, which a player opens from here.
+  for (const char* picture :
+       {"ui/panel", "ui/ribbon", "icons/close", "ui/panel-inset", "ui/item-cell", "ui/item-frame", "ui/glow"})
+    SpriteLibrary::Current().DecodeSoon(picture);
   screen.buttonsParent = &root.AddChild();
   screen.currentStageButtonParent = &root.AddChild();
   for (const Vec2& position : kStagePositions) {

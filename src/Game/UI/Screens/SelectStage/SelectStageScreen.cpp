@@ -45,6 +45,10 @@ Task<> SelectStageScreen::OnInitialize(CancellationToken /*token*/) {
   updateChecker.SetEvent(progressChanged);
   AddEventToUpdateScreen(progressChanged);
   inventoryButton->OnClick().AddTaskVoidListener([this] { return Open<PlayerItemListPopup>(); });
+  // The pictures of what the inventory shows, decoded while the player looks at the map.
+  for (const auto& item : PlayerItemListPopup::GetAllPlayerItems()) {
+    if (item->Info().icon) SpriteLibrary::Current().DecodeSoon(item->Info().icon.Name());
+  }
   craftingButton->OnClick().AddTaskVoidListener([this] { return Open<CraftingPopup>(); });
   onboardingHelper.Initialize(
       [this](auto /*screenEvent*/, const CancellationToken& token) { return ShowOnboarding(token); });
