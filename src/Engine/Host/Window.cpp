@@ -53,6 +53,11 @@ void Window::SetIcon(const std::string& path) {
   SDL_SetWindowIcon(window.get(), icon.get());
 }
 
+void Window::Draw(const DrawList& list) {
+  renderer.Draw(list);
+  SDL_RenderFlush(sdlRenderer.get());
+}
+
 void Window::Present() {
   SDL_RenderPresent(sdlRenderer.get());
 }

@@ -20,7 +20,9 @@ class Window {
   Vec2 PixelSize() const;
 
   void SetIcon(const std::string& path);
-  void Draw(const DrawList& list) { renderer.Draw(list); }
+  // Hands every call to the graphics device now, rather than as the picture is presented, so that the
+  // time until then is all that the frame drew.
+  void Draw(const DrawList& list);
   // What was drawn since the last call; with vertical sync on the desktop, waits for the display.
   void Present();
   // After a page lost its graphics context, which takes SDL's hold on the canvas with it.
