@@ -33,7 +33,13 @@ async function serveSite(probed) {
 export async function withPhone(play, { pixelRatio = 1, probed = false } = {}) {
   const browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking'],
+    args: [
+      '--use-angle=swiftshader',
+      '--enable-unsafe-swiftshader',
+      '--disable-background-networking',
+      // Such as --no-wasm-lazy-compilation, to see what compiling the game as it first runs costs.
+      ...(process.env.CHROMIUM_JS_FLAGS ? [`--js-flags=${process.env.CHROMIUM_JS_FLAGS}`] : []),
+    ],
   });
   const server = await serveSite(probed);
   try {
