@@ -31,6 +31,8 @@ CONTEXT_SECONDS = 3.0
 EFFECT_MARGIN = 0.03
 # The title theme is heard from its beginning within a buffer of the mixer.
 LATEST_START_SECONDS = 0.03
+# How closely a stretch of the page's recording must match the buttons' click to be taken for one.
+CLICK_MATCH = 0.8
 
 
 def decode(path):
@@ -58,9 +60,9 @@ def read_log(path):
             volumes.pop(rest[0], None)
             # A voice that is not a theme counts as an effect while it plays.
             if rest[0] in started:
-                shots.append((started.pop(rest[0]), names[rest[0]], time))
+                shots.append((started.pop(rest[0]), names[rest[0]], time, 1.0))
         elif call == "once":
-            shots.append((time, rest[0], None))
+            shots.append((time, rest[0], None, float(rest[2])))
         # What the mixer is asked within one of its buffers happens at once.
         if index + 1 < len(lines) and float(lines[index + 1][0]) == time:
             continue
@@ -72,6 +74,27 @@ def read_log(path):
                 changes.append((time, heard, playing))
             heard = playing
     return changes, shots, title_start
+
+
+def clicks_heard(recording):
+    """Where the buttons' click is heard: the page's log is written as a tap is made, some frames and
+    buffers before the mixer plays it, and it does not know of the clicks that the game makes itself."""
+    clip = decode(AUDIO / "click.ogg").sum(axis=1)
+    mono = recording.sum(axis=1).astype(float)
+    size = 1 << int(np.ceil(np.log2(len(mono) + len(clip))))
+    correlation = np.fft.irfft(np.fft.rfft(mono, size) * np.conj(np.fft.rfft(clip, size)), size)
+    correlation = correlation[: len(mono) - len(clip) + 1]
+    power = np.concatenate(([0], np.cumsum(mono * mono)))
+    energy = np.sqrt(np.maximum(power[len(clip):] - power[: -len(clip)], 1e-12))
+    match = correlation / (energy * np.linalg.norm(clip) + 1e-12)
+    times = []
+    for at in np.flatnonzero(match >= CLICK_MATCH):
+        # The best match of each run of near ones.
+        if times and at - times[-1] < len(clip):
+            times[-1] = at if match[at] > match[times[-1]] else times[-1]
+        else:
+            times.append(at)
+    return [(at / RATE, "click", None, 1.0) for at in times]
 
 
 def decibels(power):
@@ -142,16 +165,18 @@ def high_band(recording):
     return np.repeat(10 * np.log10(powers + 1e-20), size)[: len(mono)]
 
 
-def main(raw):
+def main(raw, is_page=False):
     raw = Path(raw)
     recording = read_raw(raw)
     changes, shots, title_start = read_log(Path(f"{raw}.log"))
+    if is_page:
+        shots = [shot for shot in shots if shot[1] != "click"] + clicks_heard(recording)
     length = len(recording) / RATE
     faults = []
     print(f"{raw.name}: {length:.1f} s, {len(changes)} changes of music, {len(shots)} effects")
 
     lengths = {name: len(decode(AUDIO / f"{name}.ogg")) / RATE for name in {shot[1] for shot in shots}}
-    shots = [(time, end or time + lengths[name]) for time, name, end in shots]
+    shots = [(time, end or time + lengths[name] / pitch) for time, name, end, pitch in shots]
     with_effect = np.zeros(len(recording), bool)
     in_change = np.zeros(len(recording), bool)
     for time, end in shots:
@@ -225,10 +250,11 @@ def main(raw):
 
 if __name__ == "__main__":
     arguments = sys.argv[1:]
-    if arguments[0] == "--page":
+    is_page = arguments[0] == "--page"
+    if is_page:
         # The page's log is taken at the taps that change the music, some frames before the mixer hears it.
         arguments.pop(0)
         CHANGE_WINDOW = (-0.1, 1.8)
-    found = main(arguments[0]) + (check_window(arguments[1]) if len(arguments) > 1 else [])
+    found = main(arguments[0], is_page) + (check_window(arguments[1]) if len(arguments) > 1 else [])
     print("\n".join(found) or "  all within bounds")
     sys.exit(1 if found else 0)

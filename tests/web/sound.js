@@ -1,6 +1,7 @@
 // Records the page's sound in Chromium, from the title into a stage and back twice, for
 // tests/sound/check.py: raw 16-bit stereo at the audio context's rate, and a log of the changes of
-// music on the recording's clock, taken when the taps that cause them are made.
+// music on the recording's clock, taken as the taps that cause them are made; the check finds where
+// each tap's click is heard, some frames and buffers later.
 
 import { writeFile } from 'node:fs/promises';
 import { withPhone } from './phone.js';
@@ -46,13 +47,17 @@ await withPhone(
       log.push(...lines.map((line) => `${time} ${line}`));
     };
     const tap = async (target, ...lines) => {
+      const place = await player.find(target);
       await note('once click 1.000 1', ...lines);
-      await player.play(`tap ${target}`);
+      await phone.tap(place);
     };
     await phone.page.addInitScript(recordSound);
     await player.startFrom('late.json');
     await player.find('JOGAR');
-    log.push('0.0000 start 1 main-theme 1.000 loop');
+    // The browser gives the page its sound at the first touch: here on the title's sky, which does
+    // nothing else, so that the title theme is heard alone from its beginning.
+    await note('start 1 main-theme 1.000 loop');
+    await phone.tap([60, 30]);
     await phone.waitFrames(360);
     for (const [stage, voice] of [['stage6', 2], ['stage3', 3]]) {
       await tap('JOGAR');
