@@ -170,10 +170,15 @@ def main(raw, is_page=False):
     recording = read_raw(raw)
     changes, shots, title_start = read_log(Path(f"{raw}.log"))
     if is_page:
-        shots = [shot for shot in shots if shot[1] != "click"] + clicks_heard(recording)
+        tapped = sum(shot[1] == "click" for shot in shots)
+        clicks = clicks_heard(recording)
+        shots = [shot for shot in shots if shot[1] != "click"] + clicks
     length = len(recording) / RATE
     faults = []
     print(f"{raw.name}: {length:.1f} s, {len(changes)} changes of music, {len(shots)} effects")
+    # Some taps land where nothing clicks, but most are on buttons.
+    if is_page and len(clicks) < tapped / 2:
+        faults.append(f"the buttons' click is heard {len(clicks)} times for {tapped} taps")
 
     lengths = {name: len(decode(AUDIO / f"{name}.ogg")) / RATE for name in {shot[1] for shot in shots}}
     shots = [(time, end or time + lengths[name] / pitch) for time, name, end, pitch in shots]

@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "Engine/Audio/BrowserSounds.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/AssetFiles.h"
@@ -43,11 +44,20 @@ size_t FramesOf(const Mix_Chunk& chunk) {
   return chunk.alen / (2 * sizeof(std::int16_t));
 }
 
+// Opening a file costs about as much as decoding a short clip, so a small one is taken for a clip first,
+// and opened again as a stream only if it is long after all.
+bool MayBeClip(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::file_size(path, error) <= kLargestClipBytes && !error;
+}
+
 }  // namespace
 
 // Has one of the two, or neither when the file cannot be played.
 struct MixerDevice::Sound {
   std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream{nullptr, &Mix_FreeMusic};
+  // A clip that the browser decoded plays from these.
+  std::vector<std::int16_t> samples;
   std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, &Mix_FreeChunk};
   double seconds = 0;
 };
@@ -136,11 +146,51 @@ void MixerDevice::Update(bool hasTimeToSpare) {
     voice = Follow(voice->first, voice->second) ? std::next(voice) : voices.erase(voice);
   }
   ChooseStream();
-  // One a frame, so that neither the start nor a sound's first use has to wait; on the web, once it is in.
-  if (hasTimeToSpare && !toPreload.empty() && AssetFiles::ExistsAtPath(toPreload.back())) {
-    Load(toPreload.back());
+  Preload(hasTimeToSpare);
+}
+
+// One a frame, so that neither the start nor a sound's first use has to wait; on the web, once it is in.
+void MixerDevice::Preload(bool hasTimeToSpare) {
+  TakeDecodedInBrowser();
+  if (toPreload.empty() || !AssetFiles::ExistsAtPath(toPreload.back())) return;
+  const std::string path = toPreload.back();
+  if (BrowserSounds::kIsAvailable && state == State::Open && MayBeClip(path) &&
+      !refusedByBrowser.contains(path)) {
     toPreload.pop_back();
+    BrowserSounds::Start(path, kSampleRate);
+    inBrowser.push_back(path);
+  } else if (hasTimeToSpare) {
+    toPreload.pop_back();
+    Load(path);
   }
+}
+
+// One of those that the browser has decoded a frame, unless it was played, and so decoded here, first. One
+// that it could not decode, or that is long after all, is decoded here in a later frame.
+void MixerDevice::TakeDecodedInBrowser() {
+  const auto done = std::find_if(inBrowser.begin(), inBrowser.end(),
+                                 [](const std::string& path) { return !BrowserSounds::IsDecoding(path); });
+  if (done == inBrowser.end()) return;
+  const std::string path = *done;
+  inBrowser.erase(done);
+  std::optional<std::vector<std::int16_t>> samples = BrowserSounds::Take(path);
+  if (sounds.contains(path)) return;
+  const size_t frames = samples ? samples->size() / 2 : 0;
+  if (frames == 0 || static_cast<double>(frames) > kLongestChunkSeconds * kSampleRate) {
+    refusedByBrowser.insert(path);
+    toPreload.insert(toPreload.begin(), path);
+    return;
+  }
+  auto& sound = *(sounds[path] = std::make_unique<Sound>());
+  sound.samples = std::move(*samples);
+  sound.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound.samples.data()),
+                                      static_cast<Uint32>(sound.samples.size() * sizeof(std::int16_t))));
+  if (!sound.chunk) Log::Error(fmt::format("Can't play {}: {}", path, Mix_GetError()));
+  sound.seconds = static_cast<double>(frames) / kSampleRate;
+}
+
+void MixerDevice::OpenAhead() {
+  if (state == State::Unopened) Open();
 }
 
 void MixerDevice::SetPaused(bool value) {
@@ -157,10 +207,7 @@ const MixerDevice::Sound& MixerDevice::Load(const std::string& path) {
   std::unique_ptr<Sound>& sound = sounds[path];
   if (sound) return *sound;
   sound = std::make_unique<Sound>();
-  // Opening a file costs about as much as decoding a short clip, so a small one is taken for a clip first,
-  // and opened again as a stream only if it is long after all.
-  std::error_code error;
-  if (std::filesystem::file_size(path, error) <= kLargestClipBytes && !error) {
+  if (MayBeClip(path)) {
     sound->chunk.reset(Mix_LoadWAV(path.c_str()));
     if (sound->chunk) sound->seconds = static_cast<double>(FramesOf(*sound->chunk)) / kSampleRate;
     if (sound->chunk && sound->seconds <= kLongestChunkSeconds) return *sound;

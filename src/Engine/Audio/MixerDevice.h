@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,11 @@ class MixerDevice : public AudioDevice {
 
   // Once a shown frame, however many steps it took. The first call opens the sound card, so that the
   // first picture does not wait for it. A frame with time to spare decodes one of the sounds ahead, so
-  // that none has to be decoded when it is first played.
+  // that none has to be decoded when it is first played; in a page, the browser decodes the short ones
+  // off the main thread, whatever the frames.
   void Update(bool hasTimeToSpare);
+  // Opens the sound card ahead of the first frame, which a page does as it loads, under its cover.
+  void OpenAhead();
   void SetPaused(bool value);
 
   void PlayOnce(const AudioClip& clip, float volume, float pitch) override;
@@ -48,6 +52,8 @@ class MixerDevice : public AudioDevice {
   };
 
   void Open();
+  void Preload(bool hasTimeToSpare);
+  void TakeDecodedInBrowser();
   const Sound& Load(const std::string& path);
   // Each makes the mixer agree with a voice, and says whether the voice goes on.
   bool Follow(Voice voice, Playback& playback);
@@ -62,6 +68,9 @@ class MixerDevice : public AudioDevice {
   State state = State::Unopened;
   std::map<std::string, std::unique_ptr<Sound>> sounds;
   std::vector<std::string> toPreload;
+  // In a page, the short clips are decoded by the browser.
+  std::vector<std::string> inBrowser;
+  std::set<std::string> refusedByBrowser;
   std::map<Voice, Playback> voices;
   Voice newestVoice = 0;
   // Shared with the mixer's thread, under its lock.

@@ -88,6 +88,11 @@ Font::Face& Font::GetFace(bool isBold) {
   return *face;
 }
 
+void Font::OpenAhead() {
+  GetFace(false);
+  GetFace(true);
+}
+
 float Font::Advance(char32_t code, bool isBold) {
   Face& face = GetFace(isBold);
   const auto [entry, isNew] = face.advances.try_emplace(code);

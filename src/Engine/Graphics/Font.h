@@ -27,6 +27,8 @@ class Font : public Service<Font> {
   Font();
   ~Font();
 
+  // Reads both faces now rather than at the first text: a page does it as it loads, under its cover.
+  void OpenAhead();
   float Advance(char32_t code, bool isBold);
   // `outline` fattens the glyph by that fraction of the size.
   const Glyph& GetGlyph(char32_t code, bool isBold, float pixelSize, float outline);

@@ -30,6 +30,11 @@ Host::Host(std::shared_ptr<PreferenceStorage> storage)
   FitScreen();
 }
 
+void Host::OpenAhead() {
+  mixer->OpenAhead();
+  engine.font.OpenAhead();
+}
+
 void Host::SetHeld(bool value) {
   if (std::exchange(isHeld, value) != value) ApplyStillness();
 }

@@ -28,6 +28,10 @@ class Host {
   // In the window's units.
   void SetSafeInsets(const Insets& insets) { safeInsets = insets; }
 
+  // Opens the sound card and the font before the first frame, where a page is still under its cover: a
+  // page slowed as a phone's processor took about 6 and 16 to 29 ms for them in its first frame. The
+  // desktop shows its window first.
+  void OpenAhead();
   void PumpEvents();
   // Steps and shows a frame if one is due at this time, in seconds, and says whether it did. Throws
   // what the game reported when it cannot go on.

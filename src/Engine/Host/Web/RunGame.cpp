@@ -69,6 +69,7 @@ int RunGame(const std::function<void()>& buildStartScene) {
   const bool hasStarted = OrShowFailure([&] {
     AssetFiles::CheckAll();
     host = new Host(std::make_shared<BrowserStorage>("dizerod.preferences"));
+    host->OpenAhead();
     emscripten_set_touchcancel_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, OnTouchCancel);
     buildStartScene();
   });
