@@ -191,6 +191,12 @@ void MixerDevice::TakeDecodedInBrowser() {
 
 void MixerDevice::OpenAhead() {
   if (state == State::Unopened) Open();
+  if (state != State::Open) return;
+  std::erase_if(toPreload, [this](const std::string& path) {
+    if (!AssetFiles::ExistsAtPath(path)) return false;
+    Load(path);
+    return true;
+  });
 }
 
 void MixerDevice::SetPaused(bool value) {

@@ -26,7 +26,10 @@ class MixerDevice : public AudioDevice {
   // that none has to be decoded when it is first played; in a page, the browser decodes the short ones
   // off the main thread, whatever the frames.
   void Update(bool hasTimeToSpare);
-  // Opens the sound card ahead of the first frame, which a page does as it loads, under its cover.
+  // Opens the sound card and decodes the sounds whose files are in ahead of the first frame, which a page
+  // does as it loads, under its cover. There it is the buttons' click, and the decoder's first use: after
+  // it, opening the title theme's stream took a page slowed as a phone's processor 13 to 23 ms of a
+  // frame, against 44 to 52 without.
   void OpenAhead();
   void SetPaused(bool value);
 

@@ -165,7 +165,7 @@ SmartText& AddSpokenLabel(Node& parent, const TextStyle& style, const Placement&
 }
 
 SmartText& AddRibbon(Node& parent, const std::string& title, const Placement& placement) {
-  Node& ribbon = AddImage(parent, "ui/ribbon", placement).GetNode();
+  Node& ribbon = AddImage(parent, PopupPictures::kRibbon, placement).GetNode();
   return AddLabel(ribbon, title, kTitle,
                   Placement::Fill("", {.left = 95, .top = 15, .right = 95, .bottom = 35}));
 }
@@ -250,7 +250,7 @@ SimpleButton& AddBackButton(Node& safeArea) {
 }
 
 SimpleButton& AddCloseButton(Node& parent, const Placement& placement) {
-  SimpleButton& button = AddRoundButton(parent, "icons/close", placement);
+  SimpleButton& button = AddRoundButton(parent, PopupPictures::kClose, placement);
   button.GetNode().name = "closeButton";
   return MakeBackButton(button);
 }
@@ -282,7 +282,7 @@ void MakePopup(Node& root) {
 
 PopupFrame AddPopupFrame(Node& root, const std::string& title, Vec2 size, bool hasCloseButton) {
   MakePopup(root);
-  Image& background = AddImage(root, "ui/panel", {.name = "panel", .position = {0, -22}, .size = size});
+  Image& background = AddImage(root, PopupPictures::kPanel, {.name = "panel", .position = {0, -22}, .size = size});
   background.receivesTouches = true;
   Node& panel = background.GetNode();
   panel.Add<ScaleBehaviour>(EventMode::Present).deltaScaleMult = 1.04f;
@@ -297,7 +297,7 @@ PopupFrame AddPopupFrame(Node& root, const std::string& title, Vec2 size, bool h
 }
 
 ScrollView AddScrollView(Node& parent, const Placement& placement, float spacing) {
-  Node& well = AddImage(parent, "ui/panel-inset", placement).GetNode();
+  Node& well = AddImage(parent, PopupPictures::kInset, placement).GetNode();
   Node& window = well.AddChild(Placement::Fill("window", Insets::All(8)));
   window.clipsChildren = true;
   BlockTouches(window);

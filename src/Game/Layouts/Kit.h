@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "Engine/Graphics/Image.h"
 #include "Engine/Scene/Catalog.h"
 #include "Engine/UI/Controls.h"
@@ -36,6 +38,19 @@ void AddHexagonBackdrop(Node& root);
 void AddCurtain(Node& root, float delay = 0);
 
 // Texts and pictures.
+
+// The popups' frame and their cells and items, which the map has decoded ahead for the inventory and
+// crafting.
+namespace PopupPictures {
+inline constexpr const char* kPanel = "ui/panel";
+inline constexpr const char* kRibbon = "ui/ribbon";
+inline constexpr const char* kClose = "icons/close";
+inline constexpr const char* kInset = "ui/panel-inset";
+inline constexpr const char* kCell = "ui/item-cell";
+inline constexpr const char* kItemFrame = "ui/item-frame";
+inline constexpr const char* kGlow = "ui/glow";
+inline constexpr std::array kAll{kPanel, kRibbon, kClose, kInset, kCell, kItemFrame, kGlow};
+}  // namespace PopupPictures
 
 SmartText& AddLabel(Node& parent, const std::string& text, const TextStyle& style,
                     const Placement& placement = Placement::Fill());

@@ -9,17 +9,17 @@ using namespace Theme;
 // Both icons of an item in a square of that side.
 void BuildIcons(BaseItemView& view, Node& face, Vec2 centre, float side) {
   view.simpleIconImage = &AddImage(face, {}, {.position = centre, .size = Vec2(side * 0.94f)});
-  view.iconTierImage = &AddImage(face, "ui/item-frame", {.position = centre, .size = Vec2(side)});
+  view.iconTierImage = &AddImage(face, PopupPictures::kItemFrame, {.position = centre, .size = Vec2(side)});
   view.iconContainer = &view.iconTierImage->GetNode();
   // A pale halo keeps an item apart from a frame of its own colour.
-  AddImage(*view.iconContainer, "ui/glow", {.size = Vec2(side)});
+  AddImage(*view.iconContainer, PopupPictures::kGlow, {.size = Vec2(side)});
   view.iconImage = &AddImage(*view.iconContainer, {}, {.size = Vec2(side * 0.86f)});
 }
 
 void BuildItemView(Node& root, ItemView& view) {
   root.size = kItemCellSize;
   BlockTouches(root);
-  view.bgTierImage = &AddImage(root, "ui/item-cell", Placement::Fill());
+  view.bgTierImage = &AddImage(root, PopupPictures::kCell, Placement::Fill());
   Node& face = view.bgTierImage->GetNode();
   view.selfButton = &root.Add<SimpleButton>(&face);
   BuildIcons(view, face, {0, 6}, 146);

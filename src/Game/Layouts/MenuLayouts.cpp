@@ -109,9 +109,7 @@ void BuildSelectStageScreen(Node& root, Edition edition) {
   auto& screen = root.Add<SelectStageScreen>();
   AddBackdropUnderCurtain(root, "scenes/map");
   // The frame of the inventory and of crafting, and their cells, which a player opens from here.
-  for (const char* picture :
-       {"ui/panel", "ui/ribbon", "icons/close", "ui/panel-inset", "ui/item-cell", "ui/item-frame", "ui/glow"})
-    SpriteLibrary::Current().DecodeSoon(picture);
+  for (const char* picture : PopupPictures::kAll) SpriteLibrary::Current().DecodeSoon(picture);
   screen.buttonsParent = &root.AddChild();
   screen.currentStageButtonParent = &root.AddChild();
   for (const Vec2& position : kStagePositions) {

@@ -49,7 +49,7 @@ SelectPlayerEquipmentPopupSlot& AddEquipmentSlot(Node& parent, const Placement& 
   AddImage(*face, "ui/slot");
   slot.requiredIcon = &AddImage(*face, {}, {.size = {124, 124}}, Color().WithAlpha(0.55f));
   slot.requiredIcon->greyAmount = 1;
-  slot.iconTierImage = &AddImage(*face, "ui/item-frame", {.size = {184, 184}});
+  slot.iconTierImage = &AddImage(*face, PopupPictures::kItemFrame, {.size = {184, 184}});
   slot.iconContainer = &slot.iconTierImage->GetNode();
   slot.iconImage = &AddImage(*slot.iconContainer, {}, {.size = {150, 150}});
   return slot;
@@ -121,7 +121,7 @@ void BuildItemPopup(Node& root, ItemPopup& popup) {
   popup.ownedText =
       &AddLabel(plate, "", kCaption, Placement::Fill("", {.left = 16, .right = 16, .bottom = 10}));
 
-  Node& well = AddImage(frame.content, "ui/panel-inset", Placement::Fill("", {.left = 364})).GetNode();
+  Node& well = AddImage(frame.content, PopupPictures::kInset, Placement::Fill("", {.left = 364})).GetNode();
   TextStyle style = kSpeech;
   style.size = 38;
   style.lineSpacing = 1.15f;
