@@ -85,8 +85,10 @@ bool HaveAllArrived() {
   return state.arrived == state.coming.size();
 }
 
+// The file first, as a file that is there is known without asking the file system again, while the first
+// of those still coming is asked about each time: a slowed page spent 19 ms of the map's building on it.
 void Need(std::string_view relativePath) {
-  if (!HaveAllArrived() && !Exists(relativePath)) ++State().missed;
+  if (!Exists(relativePath) && !HaveAllArrived()) ++State().missed;
 }
 
 std::uint64_t MissedCount() {
