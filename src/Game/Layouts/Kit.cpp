@@ -282,7 +282,8 @@ void MakePopup(Node& root) {
 
 PopupFrame AddPopupFrame(Node& root, const std::string& title, Vec2 size, bool hasCloseButton) {
   MakePopup(root);
-  Image& background = AddImage(root, PopupPictures::kPanel, {.name = "panel", .position = {0, -22}, .size = size});
+  Image& background =
+      AddImage(root, PopupPictures::kPanel, {.name = "panel", .position = {0, -22}, .size = size});
   background.receivesTouches = true;
   Node& panel = background.GetNode();
   panel.Add<ScaleBehaviour>(EventMode::Present).deltaScaleMult = 1.04f;
