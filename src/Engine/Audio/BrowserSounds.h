@@ -6,15 +6,9 @@
 #include <vector>
 
 // In a page, the browser decodes the short sounds itself, off the main thread: the game's own decoder took
-// a page slowed as a phone's processor 17 to 60 ms for each, in one frame. Elsewhere nothing is decoded
+// a page slowed as a phone's processor 17 to 62 ms for each, in one frame. Elsewhere nothing is decoded
 // here, and the game decodes its sounds as it always does.
 namespace dizerod::BrowserSounds {
-
-#ifdef __EMSCRIPTEN__
-constexpr bool kIsAvailable = true;
-#else
-constexpr bool kIsAvailable = false;
-#endif
 
 // Starts decoding the sound file at `rate` frames a second, unless that has begun already.
 void Start(const std::string& path, int rate);

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "Engine/Audio/BrowserSounds.h"
+#include "Engine/Core/Device.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/AssetFiles.h"
@@ -154,8 +155,7 @@ void MixerDevice::Preload(bool hasTimeToSpare) {
   TakeDecodedInBrowser();
   if (toPreload.empty() || !AssetFiles::ExistsAtPath(toPreload.back())) return;
   const std::string path = toPreload.back();
-  if (BrowserSounds::kIsAvailable && state == State::Open && MayBeClip(path) &&
-      !refusedByBrowser.contains(path)) {
+  if (kIsInPage && state == State::Open && MayBeClip(path) && !refusedByBrowser.contains(path)) {
     toPreload.pop_back();
     BrowserSounds::Start(path, kSampleRate);
     inBrowser.push_back(path);

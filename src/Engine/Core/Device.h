@@ -9,6 +9,13 @@
 
 namespace dizerod {
 
+// The game runs in a page, where the browser can do some of its work off the main thread.
+#ifdef __EMSCRIPTEN__
+inline constexpr bool kIsInPage = true;
+#else
+inline constexpr bool kIsInPage = false;
+#endif
+
 inline constexpr Vec2 kReferenceResolution{1920, 1080};
 inline constexpr float kMinScreenHeight = 864;
 

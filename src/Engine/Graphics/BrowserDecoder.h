@@ -10,12 +10,6 @@ struct SDL_Texture;
 // always does.
 namespace dizerod::BrowserDecoder {
 
-#ifdef __EMSCRIPTEN__
-constexpr bool kIsAvailable = true;
-#else
-constexpr bool kIsAvailable = false;
-#endif
-
 // Starts decoding the picture file, unless that has begun already. Only an opaque one: the game decodes
 // the others itself, whose straight alpha the browser would not keep.
 void Start(const std::string& path);

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "Engine/Core/Device.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Graphics/BrowserDecoder.h"
 #include "Engine/Graphics/PaletteFile.h"
@@ -166,7 +167,7 @@ SpriteLibrary::SpriteLibrary() {
 void SpriteLibrary::DecodeSoon(std::string_view name) {
   const auto found = sprites.find(name);
   if (found == sprites.end()) throw Error("There is no sprite '{}'", name);
-  if (BrowserDecoder::kIsAvailable && found->second->isOpaque) return DecodeInBrowser(name, kQuietFrames);
+  if (kIsInPage && found->second->isOpaque) return DecodeInBrowser(name, kQuietFrames);
   std::string path = PathOf(name);
   if (decoded.contains(path) || std::find(toDecode.begin(), toDecode.end(), path) != toDecode.end()) return;
   toDecode.push_back(std::move(path));
@@ -197,7 +198,7 @@ void SpriteLibrary::DecodeAhead(std::uint64_t frame) {
 }
 
 void SpriteLibrary::DecodeInBrowser(std::string_view name, std::uint64_t delay) {
-  if (!BrowserDecoder::kIsAvailable) return;
+  if (!kIsInPage) return;
   const auto found = sprites.find(name);
   if (found == sprites.end()) throw Error("There is no sprite '{}'", name);
   // The browser would not keep the straight alpha of the others, which the game decodes itself.
@@ -217,11 +218,11 @@ bool SpriteLibrary::IsWorthWaitingFor(const Sprite& sprite) const {
 }
 
 bool SpriteLibrary::IsDecodedInBrowser(const Sprite& sprite) const {
-  return BrowserDecoder::kIsAvailable && BrowserDecoder::IsDecoded(PathOf(sprite.Name()));
+  return kIsInPage && BrowserDecoder::IsDecoded(PathOf(sprite.Name()));
 }
 
 bool SpriteLibrary::IsComingIn(const Sprite& sprite) const {
-  return BrowserDecoder::kIsAvailable && BrowserDecoder::IsComingIn(PathOf(sprite.Name()));
+  return kIsInPage && BrowserDecoder::IsComingIn(PathOf(sprite.Name()));
 }
 
 std::shared_ptr<SDL_Surface> SpriteLibrary::TakeDecoded(const std::string& path) {
