@@ -76,14 +76,19 @@ def read_log(path):
     return changes, shots, title_start
 
 
+def correlate(heard, probe):
+    """The sum of products of the probe with the heard at each lag where it lies wholly inside."""
+    size = 1 << int(np.ceil(np.log2(len(heard) + len(probe))))
+    correlation = np.fft.irfft(np.fft.rfft(heard, size) * np.conj(np.fft.rfft(probe, size)), size)
+    return correlation[: len(heard) - len(probe) + 1]
+
+
 def clicks_heard(recording):
     """Where the buttons' click is heard: the page's log is written as a tap is made, some frames and
     buffers before the mixer plays it, and it does not know of the clicks that the game makes itself."""
     clip = decode(AUDIO / "click.ogg").sum(axis=1)
     mono = recording.sum(axis=1).astype(float)
-    size = 1 << int(np.ceil(np.log2(len(mono) + len(clip))))
-    correlation = np.fft.irfft(np.fft.rfft(mono, size) * np.conj(np.fft.rfft(clip, size)), size)
-    correlation = correlation[: len(mono) - len(clip) + 1]
+    correlation = correlate(mono, clip)
     power = np.concatenate(([0], np.cumsum(mono * mono)))
     energy = np.sqrt(np.maximum(power[len(clip):] - power[: -len(clip)], 1e-12))
     match = correlation / (energy * np.linalg.norm(clip) + 1e-12)
@@ -133,9 +138,8 @@ def title_offset(recording, start):
     probe = theme[theme_onset + RATE // 4 : theme_onset + RATE // 4 + RATE]
     begin = max(0, seconds_to_frames(start) - RATE // 2)
     heard = recording[begin : begin + 4 * RATE].sum(axis=1)
-    size = 1 << int(np.ceil(np.log2(len(heard) + len(probe))))
-    correlation = np.fft.irfft(np.fft.rfft(heard, size) * np.conj(np.fft.rfft(probe, size)), size)
-    lag = int(np.argmax(correlation[: len(heard) - len(probe)]))
+    correlation = correlate(heard, probe)
+    lag = int(np.argmax(correlation))
     match = correlation[lag] / (np.linalg.norm(probe) * np.linalg.norm(heard[lag : lag + len(probe)]) + 1e-12)
     onset = begin + np.argmax(np.abs(heard) > SILENCE)
     piece_start = begin + lag - RATE // 4
