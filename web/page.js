@@ -27,6 +27,7 @@ let isAskingForWakeLock = false;
 let wantsWakeLock = false;
 let isUpright = false;
 let isGraphicsLost = false;
+let isBringingTheRest = false;
 let graphicsTimeout;
 const pending = { backGesture: false, graphicsReset: false };
 
@@ -44,14 +45,19 @@ const page = {
   takeGraphicsReset: () => take('graphicsReset'),
   onFailure: () => fail(messages.crash),
 
-  onFrame(neverSleep) {
-    if (root.dataset.state === 'loading') {
-      root.dataset.state = 'playing';
-      measure();
+  // The cover stays up over the first frames, which build the game's first screens and show only the
+  // game's background colour, and gives way to the first that shows a picture of the game's own.
+  onFrame(neverSleep, hasPicture) {
+    if (!isBringingTheRest) {
+      isBringingTheRest = true;
       bringTheRestPatiently(fileSystem).catch((error) => {
         console.error(error);
         fail(messages.download);
       });
+    }
+    if (root.dataset.state === 'loading' && hasPicture) {
+      root.dataset.state = 'playing';
+      measure();
     }
     if (wantsWakeLock === Boolean(neverSleep)) return;
     wantsWakeLock = Boolean(neverSleep);

@@ -47,7 +47,9 @@ void OnRefresh() {
     host->PumpEvents();
     // The time of the refresh itself, free of the delay before this call.
     const double now = EM_ASM_DOUBLE({ return document.timeline.currentTime; }) / 1000;
-    if (host->RunFrame(now)) EM_ASM({ Module.page.onFrame($0); }, Device::Current().neverSleep);
+    if (host->RunFrame(now)) {
+      EM_ASM({ Module.page.onFrame($0, $1); }, Device::Current().neverSleep, host->HasShownAPicture());
+    }
   });
 }
 
