@@ -1,5 +1,7 @@
 #include "Game/Layouts/Kit.h"
 
+#include <deque>
+
 #include "Engine/Graphics/Display.h"
 #include "Game/UI/Behaviours/ScreenEventBehaviours.h"
 #include "Game/UI/General/ButtonJobs.h"
@@ -61,8 +63,10 @@ class DrawnFromTheThirdRefresh : public Script {
 };
 
 // Keeps what lies under the curtain from being drawn in the first refresh that shows its screen, which sets
-// the screen up and lays it out, and holds the curtain until the backdrop is in. So the work of opening a
-// screen is spread over three refreshes, and the curtain lifts off the finished screen.
+// the screen up and lays it out, then lets it through a part a refresh, the backdrop aside, and holds the
+// curtain until all of it and the backdrop are in. So the work of opening a screen, its first pictures
+// and letters among it, is spread over the refreshes under the curtain, and the curtain lifts off the
+// finished screen.
 class CurtainHold : public Script {
  public:
   bool IsHolding() const { return IsEnabled(); }
@@ -75,15 +79,25 @@ class CurtainHold : public Script {
       for (const auto& sibling : GetNode().Parent()->Children()) {
         if (sibling.get() == &GetNode() || sibling->isHidden) continue;
         sibling->isHidden = true;
-        hidden.emplace_back(*sibling);
-        if (const auto* backdrop = sibling->Get<DrawnFromTheThirdRefresh>())
+        if (const auto* backdrop = sibling->Get<DrawnFromTheThirdRefresh>()) {
           backdrops.emplace_back(*backdrop);
+          // It draws nothing until its own refresh comes.
+          sibling->isHidden = false;
+        } else {
+          hidden.emplace_back(*sibling);
+        }
       }
       return;
     }
-    if (now == shown) return;
-    for (const WeakRef<Node>& each : std::exchange(hidden, {})) {
-      if (Node* node = each.Get()) node->isHidden = false;
+    if (now == shown || now == lastShown) return;
+    lastShown = now;
+    while (!hidden.empty()) {
+      Node* next = hidden.front().Get();
+      hidden.pop_front();
+      if (next) {
+        next->isHidden = false;
+        return;
+      }
     }
     const bool isBackdropWaiting = std::any_of(backdrops.begin(), backdrops.end(), [](const auto& each) {
       const DrawnFromTheThirdRefresh* backdrop = each.Get();
@@ -94,7 +108,9 @@ class CurtainHold : public Script {
 
  private:
   std::uint64_t shown = 0;
-  std::vector<WeakRef<Node>> hidden;
+  // The last refresh that let a part through.
+  std::uint64_t lastShown = 0;
+  std::deque<WeakRef<Node>> hidden;
   std::vector<WeakRef<const DrawnFromTheThirdRefresh>> backdrops;
 };
 
