@@ -15,9 +15,12 @@ const rounds = Number(process.env.BENCH_ROUNDS ?? 4);
 // Bytes, as the script heap and the allocator's bookkeeping wander.
 const allowedGrowth = 2 ** 20;
 
-// Only the game's own callbacks draw. Also counts what the textures hold, four bytes a pixel.
+// Only the game's own callbacks draw. The frames that end under the page's cover are kept apart: the
+// cover's own animation runs without the page's script, so they hold up nothing that the player sees.
+// Also counts what the textures hold, four bytes a pixel.
 function watchFrames() {
   window.frameTimes = [];
+  window.coveredTimes = [];
   let hasDrawn;
   const gl = WebGLRenderingContext.prototype;
   const { clear, activeTexture, bindTexture, texImage2D, deleteTexture } = gl;
@@ -31,7 +34,8 @@ function watchFrames() {
       hasDrawn = false;
       const start = performance.now();
       callback(time);
-      if (hasDrawn) frameTimes.push(performance.now() - start);
+      const isCovered = document.documentElement.dataset.state === 'loading';
+      if (hasDrawn) (isCovered ? coveredTimes : frameTimes).push(performance.now() - start);
     });
 
   const textures = new Map();
@@ -203,6 +207,7 @@ await withPhone(async (phone) => {
   await player.startFrom('late.json', openHardBoss);
   await player.find('JOGAR');
   worst.push(['The title', Math.max(...(await takeTimes()))]);
+  const covered = await page.evaluate(() => coveredTimes);
   if (profiling) printProfile('The title', (await devTools.send('Profiler.stop')).profile);
   for (const [name, script] of openings) await open(name, script);
 
@@ -215,6 +220,11 @@ await withPhone(async (phone) => {
 
   console.log(`Slowed ${slowdown} times from the start, the longest frame while`);
   for (const [name, time] of worst) console.log(`  ${name}: ${time.toFixed(1)} ms`);
+  const coveredTime = covered.reduce((sum, time) => sum + time, 0);
+  console.log(
+    `Under the page's cover, before the title: ${covered.length} frames, ${coveredTime.toFixed(0)} ms of ` +
+      `script, the longest ${Math.max(0, ...covered).toFixed(1)} ms`,
+  );
   console.log('Memory after GC, MB: script heap, WebAssembly memory (in use by malloc), textures');
   for (const [turn, { script, wasm, used, textures }] of memories.entries()) {
     const when = turn ? `after round ${turn}` : 'before the rounds';
