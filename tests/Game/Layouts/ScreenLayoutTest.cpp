@@ -162,9 +162,9 @@ TEST_F(ScreenLayoutTest, ALiftedButtonAndItsArrowFollowAResize) {
   EXPECT_LT(glm::distance(lifted, button.WorldPosition()), 0.01f);
 }
 
-// A screen that opens under its curtain paints its backdrop in a frame of its own, but never one that
-// shows the screen without it.
-TEST_F(ScreenLayoutTest, EveryFrameThatTheCurtainLetsThroughShowsTheBackdrop) {
+// A screen that opens under its curtain paints its backdrop in a frame of its own, and the rest of it a
+// part a refresh, but never one that shows the screen without all of it.
+TEST_F(ScreenLayoutTest, EveryFrameThatTheCurtainLetsThroughShowsTheWholeScreen) {
   struct Opening {
     Strings taps;
     std::string screen;
@@ -187,6 +187,8 @@ TEST_F(ScreenLayoutTest, EveryFrameThatTheCurtainLetsThroughShowsTheBackdrop) {
       EXPECT_TRUE(std::any_of(batches.begin(), batches.end(),
                               [&picture](const DrawList::Batch& batch) { return batch.texture == picture; }))
           << "in frame " << frame;
+      for (const auto& part : curtain->Parent()->Children())
+        EXPECT_FALSE(part->isHidden) << part->name << " in frame " << frame;
     }
     EXPECT_GT(seenFrames, 5);
   }
