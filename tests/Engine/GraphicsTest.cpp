@@ -173,6 +173,18 @@ TEST_F(GraphicsTest, APictureAskedForIsDecodedAfterTheOpeningFramesOnceAndNotKep
   EXPECT_FALSE(sprites.TakeDecoded(path));
 }
 
+// Before anything shows, nothing can stutter: the first screen's pictures are decoded in the frame that
+// asks, all of them.
+TEST_F(GraphicsTest, WhileTheScreenIsBlankPicturesAskedForAreDecodedAtOnce) {
+  SpriteLibrary& sprites = engine->sprites;
+  sprites.DecodeAhead(100);
+  sprites.DecodeSoon("scenes/map");
+  sprites.DecodeSoon("scenes/logo");
+  sprites.DecodeAhead(101, true);
+  EXPECT_TRUE(sprites.TakeDecoded(AssetFiles::PathOf("art/scenes/map.png")));
+  EXPECT_TRUE(sprites.TakeDecoded(AssetFiles::PathOf("art/scenes/logo.png")));
+}
+
 // Draws pictures as large as a backdrop through a real renderer, at a tenth of their size.
 class RendererTest : public testing::Test {
  protected:

@@ -174,7 +174,7 @@ void SpriteLibrary::DecodeSoon(std::string_view name) {
   lastAsked = lastFrame;
 }
 
-void SpriteLibrary::DecodeAhead(std::uint64_t frame) {
+void SpriteLibrary::DecodeAhead(std::uint64_t frame, bool isScreenBlank) {
   lastFrame = frame;
   std::erase_if(decoded, [frame](const auto& entry) { return frame - entry.second.frame > kDecodedFrames; });
   std::erase_if(inBrowser, [frame](const auto& entry) {
@@ -190,11 +190,13 @@ void SpriteLibrary::DecodeAhead(std::uint64_t frame) {
     picture = {frame, frame, true};
     break;
   }
-  if (toDecode.empty() || frame - lastAsked < kQuietFrames || !AssetFiles::ExistsAtPath(toDecode.front()))
-    return;
-  std::string path = std::move(toDecode.front());
-  toDecode.pop_front();
-  decoded[path] = {Decode(path), frame};
+  do {
+    if (toDecode.empty() || !AssetFiles::ExistsAtPath(toDecode.front())) return;
+    if (!isScreenBlank && frame - lastAsked < kQuietFrames) return;
+    std::string path = std::move(toDecode.front());
+    toDecode.pop_front();
+    decoded[path] = {Decode(path), frame};
+  } while (isScreenBlank);
 }
 
 void SpriteLibrary::DecodeInBrowser(std::string_view name, std::uint64_t delay) {

@@ -91,8 +91,9 @@ class SpriteLibrary : public Service<SpriteLibrary> {
   bool IsDecodedInBrowser(const Sprite& sprite) const;
   // Some of its strips are in its texture and some not yet.
   bool IsComingIn(const Sprite& sprite) const;
-  // Once a frame, where something draws.
-  void DecodeAhead(std::uint64_t frame);
+  // Once a frame, where something draws. While the screen is blank, what was asked for is decoded at once:
+  // nothing on it can stutter, and in a page the page's cover still hides it.
+  void DecodeAhead(std::uint64_t frame, bool isScreenBlank = false);
   // The picture at that path decoded already, or null.
   std::shared_ptr<SDL_Surface> TakeDecoded(const std::string& path);
 

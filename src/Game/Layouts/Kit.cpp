@@ -169,6 +169,13 @@ void AddCurtain(Node& root, float delay) {
   fade.holdWhile = [&hold = curtain.Add<CurtainHold>()] { return hold.IsHolding(); };
 }
 
+void DecodeEveryPicture(const Node& root) {
+  for (const Image* image : root.GetAllInChildren<Image>()) {
+    if (image->sprite && !image->sprite.Name().empty())
+      SpriteLibrary::Current().DecodeSoon(image->sprite.Name());
+  }
+}
+
 SmartText& AddLabel(Node& parent, const std::string& text, const TextStyle& style,
                     const Placement& placement) {
   return parent.AddChild(placement).Add<SmartText>(text, style);

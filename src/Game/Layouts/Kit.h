@@ -36,6 +36,9 @@ void AddBackdropUnderCurtain(Node& root, const Sprite& picture);
 void AddHexagonBackdrop(Node& root);
 // Last in a full screen: what it fades in from.
 void AddCurtain(Node& root, float delay = 0);
+// For the first screen, built before anything shows: has every picture under `root` decoded ahead, which
+// is at once while the screen is still blank.
+void DecodeEveryPicture(const Node& root);
 
 // Texts and pictures.
 

@@ -32,6 +32,7 @@ void BuildLogoScreen(Node& root, LogoScreen& screen) {
       &AddRoundButton(safeArea, "icons/website", Pinned("websiteButton", Anchors::BottomRight));
   AddSoundButton(safeArea, Pinned("soundButton", Anchors::TopRight));
   AddCurtain(root);
+  DecodeEveryPicture(root);
 }
 
 void AddMenuBar(Node& safeArea, Anchor anchor) {
