@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 
 #include "Engine/Core/Error.h"
 #include "Engine/Graphics/BrowserDecoder.h"
@@ -112,6 +113,25 @@ void Renderer::DrawInto(const DrawList& list, PixelRect viewport) {
                           sizeof(int));
   }
   SDL_RenderSetClipRect(sdl, nullptr);
+}
+
+void Renderer::MakePrograms() {
+  const SdlTexture picture = CreateTexture(1, 1, SDL_TEXTUREACCESS_STATIC);
+  const std::uint32_t pixel = 0;
+  SDL_UpdateTexture(picture.get(), nullptr, &pixel, sizeof pixel);
+  // A triangle of no size, which draws nothing.
+  const std::array<SDL_Vertex, 3> triangle{};
+  for (SDL_Texture* texture : {static_cast<SDL_Texture*>(nullptr), picture.get()}) {
+    for (const SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
+      if (texture) {
+        SDL_SetTextureBlendMode(texture, blend);
+      } else {
+        SDL_SetRenderDrawBlendMode(sdl, blend);
+      }
+      SDL_RenderGeometry(sdl, texture, triangle.data(), static_cast<int>(triangle.size()), nullptr, 0);
+    }
+  }
+  SDL_RenderFlush(sdl);
 }
 
 Renderer::SdlTexture Renderer::CreateTexture(int width, int height, int access) const {

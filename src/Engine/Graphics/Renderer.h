@@ -26,6 +26,10 @@ class Renderer {
   std::shared_ptr<const Texture> Capture(const DrawList& list, int maxWidth);
   std::shared_ptr<const Texture> Blur(const std::shared_ptr<const Texture>& picture);
   void SavePng(const DrawList& list, const std::string& path);
+  // Has the graphics device make the programs that it draws plain colour and pictures with, which it
+  // otherwise makes, and waits for, in the first frame that draws each: in a page slowed as a phone's
+  // processor, 10 ms of the title's first paint.
+  void MakePrograms();
   // After the device lost its textures. What this drew itself, it draws again when it is next drawn.
   void Reset();
   // After `Reset`, draws with another SDL renderer.

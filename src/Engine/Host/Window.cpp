@@ -71,8 +71,8 @@ void Window::Reopen() {
       SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
   if (!sdlRenderer) throw Error("Can't draw in the window: {}", SDL_GetError());
   renderer.Use(sdlRenderer.get());
-  // Builds the shader for plain colour now, and not in the middle of the first fade.
-  SDL_RenderDrawPoint(sdlRenderer.get(), 0, 0);
+  // Now, and not in the middle of the first fade.
+  renderer.MakePrograms();
 }
 
 }  // namespace dizerod
