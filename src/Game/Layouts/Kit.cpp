@@ -33,6 +33,8 @@ class DrawnFromTheThirdRefresh : public Script {
   }
 
   bool IsWaiting() const { return IsEnabled(); }
+  // Drawn, and its strips not all in yet.
+  bool IsComingIn() const { return IsEnabled() && drawn != 0; }
 
  protected:
   void OnCreate() override { GetNode().alpha = 0; }
@@ -63,10 +65,10 @@ class DrawnFromTheThirdRefresh : public Script {
 };
 
 // Keeps what lies under the curtain from being drawn in the first refresh that shows its screen, which sets
-// the screen up and lays it out, then lets it through a part a refresh, the backdrop aside, and holds the
-// curtain until all of it and the backdrop are in. So the work of opening a screen, its first pictures
-// and letters among it, is spread over the refreshes under the curtain, and the curtain lifts off the
-// finished screen.
+// the screen up and lays it out, then lets it through a part a refresh, the backdrop aside and not in the
+// refreshes that bring in the backdrop's strips, and holds the curtain until all of it and the backdrop
+// are in. So the work of opening a screen, its first pictures and letters among it, is spread over the
+// refreshes under the curtain, and the curtain lifts off the finished screen.
 class CurtainHold : public Script {
  public:
   bool IsHolding() const { return IsEnabled(); }
@@ -89,8 +91,14 @@ class CurtainHold : public Script {
       }
       return;
     }
-    if (now == shown || now == lastShown) return;
-    lastShown = now;
+    if (now == shown || now == lastRefresh) return;
+    lastRefresh = now;
+    // Not in a refresh that uploads a strip of the backdrop.
+    const auto isComingIn = [](const auto& each) {
+      const DrawnFromTheThirdRefresh* backdrop = each.Get();
+      return backdrop && backdrop->IsComingIn();
+    };
+    if (!hidden.empty() && std::any_of(backdrops.begin(), backdrops.end(), isComingIn)) return;
     while (!hidden.empty()) {
       Node* next = hidden.front().Get();
       hidden.pop_front();
@@ -108,8 +116,8 @@ class CurtainHold : public Script {
 
  private:
   std::uint64_t shown = 0;
-  // The last refresh that let a part through.
-  std::uint64_t lastShown = 0;
+  // The last refresh in which it ran.
+  std::uint64_t lastRefresh = 0;
   std::deque<WeakRef<Node>> hidden;
   std::vector<WeakRef<const DrawnFromTheThirdRefresh>> backdrops;
 };
