@@ -37,6 +37,25 @@ function waitForSound(phone) {
 
 const canvasSize = (phone) => phone.page.evaluate(() => [canvas.width, canvas.height]);
 
+// Keeps the colour in the middle of the frame that the page's cover gave way to, as `firstSeen`.
+function watchCover() {
+  const request = requestAnimationFrame;
+  const isCovered = () => document.documentElement.dataset.state === 'loading';
+  window.requestAnimationFrame = (callback) =>
+    request((time) => {
+      const wasCovered = isCovered();
+      callback(time);
+      if (!wasCovered || isCovered() || window.firstSeen) return;
+      const gl = canvas.getContext('webgl2') ?? canvas.getContext('webgl');
+      const target = gl.getParameter(gl.FRAMEBUFFER_BINDING);
+      gl.bindFramebuffer(gl.FRAMEBUFFER, null);
+      const pixel = new Uint8Array(4);
+      gl.readPixels(canvas.width / 2, canvas.height / 2, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+      gl.bindFramebuffer(gl.FRAMEBUFFER, target);
+      window.firstSeen = [...pixel.slice(0, 3)];
+    });
+}
+
 test('the game fills the screen sharply, waits while upright and asks the network for nothing more', () =>
   withPhone(async (phone) => {
     await phone.page.addInitScript(spy);
@@ -60,6 +79,16 @@ test('the game fills the screen sharply, waits while upright and asks the networ
     assert.equal(await isDrawing(phone), true);
     assert.deepEqual(phone.requests.slice(requestCount), []);
   }, { pixelRatio: 2 }));
+
+test("the page's cover gives way to the game's own first picture, and not to its bare window", () =>
+  withPhone(async (phone) => {
+    await phone.page.addInitScript(watchCover);
+    await phone.startGame();
+    await phone.page.waitForFunction(() => window.firstSeen);
+    // The window's own colour, which the game draws over.
+    const bare = [0x2b, 0x18, 0x0a];
+    assert.notDeepEqual(await phone.page.evaluate(() => firstSeen), bare);
+  }));
 
 test('music starts with a touch, and a hidden game is still and silent', () =>
   withPhone(async (phone) => {
