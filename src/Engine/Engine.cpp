@@ -47,7 +47,7 @@ void Engine::Step(float frameSeconds, bool isShown) {
   display.Compose(scene.Root(), isShown);
   scheduler.Run(FramePoint::EndOfFrame);
   scene.FreeDestroyed();
-  if (isShown && display.IsDrawn()) sprites.DecodeAhead(display.Refresh(), display.List().batches.empty());
+  if (isShown && display.IsDrawn()) sprites.DecodeAhead(display.Refresh(), display.IsBlank());
 }
 
 }  // namespace dizerod

@@ -23,6 +23,9 @@ class Display : public Service<Display> {
   // Lays the scene out and, for a frame that is shown, builds its draw list.
   void Compose(Node& root, bool isShown = true);
   const DrawList& List() const { return canvas.List(); }
+  // The last frame shown had nothing of the game's own in it, only the window's colour: the first screens
+  // are still being built, and nothing on the screen can stutter.
+  bool IsBlank() const { return canvas.List().batches.empty(); }
   // The refresh of the display that shows this frame, counted from 1; several frames can share one. Work
   // that is spread over frames counts refreshes, so that a display that shows one frame in two does not
   // get twice as much of it in each.

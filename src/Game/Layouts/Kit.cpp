@@ -94,11 +94,7 @@ class CurtainHold : public Script {
     if (now == shown || now == lastRefresh) return;
     lastRefresh = now;
     // Not in a refresh that uploads a strip of the backdrop.
-    const auto isComingIn = [](const auto& each) {
-      const DrawnFromTheThirdRefresh* backdrop = each.Get();
-      return backdrop && backdrop->IsComingIn();
-    };
-    if (!hidden.empty() && std::any_of(backdrops.begin(), backdrops.end(), isComingIn)) return;
+    if (!hidden.empty() && AnyBackdrop(&DrawnFromTheThirdRefresh::IsComingIn)) return;
     while (!hidden.empty()) {
       Node* next = hidden.front().Get();
       hidden.pop_front();
@@ -107,14 +103,17 @@ class CurtainHold : public Script {
         return;
       }
     }
-    const bool isBackdropWaiting = std::any_of(backdrops.begin(), backdrops.end(), [](const auto& each) {
-      const DrawnFromTheThirdRefresh* backdrop = each.Get();
-      return backdrop && backdrop->IsWaiting();
-    });
-    if (!isBackdropWaiting) SetEnabled(false);
+    if (!AnyBackdrop(&DrawnFromTheThirdRefresh::IsWaiting)) SetEnabled(false);
   }
 
  private:
+  bool AnyBackdrop(bool (DrawnFromTheThirdRefresh::*is)() const) const {
+    return std::any_of(backdrops.begin(), backdrops.end(), [is](const auto& each) {
+      const DrawnFromTheThirdRefresh* backdrop = each.Get();
+      return backdrop && (backdrop->*is)();
+    });
+  }
+
   std::uint64_t shown = 0;
   // The last refresh in which it ran.
   std::uint64_t lastRefresh = 0;
