@@ -77,7 +77,8 @@ void BuildGameplayScreen(Node& root, GameplayScreen& screen) {
   screen.npcBeeSpeechBubble = &AddSpeechOverStage(*screen.npcBeeSpeechBubbleGroup);
   screen.closeButton = &AddCloseButton(AddSafeArea(root), Pinned("", Anchors::TopRight));
   screen.closeButton->GetNode().Add<InFrontWhileStopped>(*screen.simulation);
-  AddCurtain(AddOverStage(root), StageLayouts::kCurtainDelay);
+  // Among the stage's parts, to let them through one a refresh, and over all of them.
+  AddCurtain(root, StageLayouts::kCurtainDelay).drawOrder = StageLayouts::kOverStageOrder;
 
   screen.soundTakeDamage = AudioClip("take-damage");
   screen.soundShieldBroken = AudioClip("shield-broken");

@@ -168,12 +168,13 @@ void AddHexagonBackdrop(Node& root) {
   hexagons.GetNode().Add<MainMenuBackground>(hexagons, 0.06f);
 }
 
-void AddCurtain(Node& root, float delay) {
+Node& AddCurtain(Node& root, float delay) {
   Node& curtain = AddImage(root, {}, Placement::Fill("curtain"), kCream).GetNode();
   auto& fade = curtain.Add<FadeBehaviour>(EventMode::Present, FadeMode::FadeOut);
   fade.duration = 0.2f;
   fade.delay = delay;
   fade.holdWhile = [&hold = curtain.Add<CurtainHold>()] { return hold.IsHolding(); };
+  return curtain;
 }
 
 void DecodeEveryPicture(const Node& root) {

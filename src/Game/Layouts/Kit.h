@@ -34,8 +34,9 @@ void AddBackdrop(Node& root, const Sprite& picture);
 // For a screen that opens under its curtain, which hides the backdrop in the screen's first frame.
 void AddBackdropUnderCurtain(Node& root, const Sprite& picture);
 void AddHexagonBackdrop(Node& root);
-// Last in a full screen: what it fades in from.
-void AddCurtain(Node& root, float delay = 0);
+// Last in a full screen: what it fades in from, and what it lets through a part a refresh are the other
+// children of `root`.
+Node& AddCurtain(Node& root, float delay = 0);
 // For the first screen, built before anything shows: has every picture under `root` decoded ahead, which
 // is at once while the screen is still blank.
 void DecodeEveryPicture(const Node& root);

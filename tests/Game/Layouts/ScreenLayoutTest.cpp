@@ -162,32 +162,50 @@ TEST_F(ScreenLayoutTest, ALiftedButtonAndItsArrowFollowAResize) {
   EXPECT_LT(glm::distance(lifted, button.WorldPosition()), 0.01f);
 }
 
-// A screen that opens under its curtain paints its backdrop in a frame of its own, and the rest of it a
-// part a refresh, but never one that shows the screen without all of it.
+// A screen that opens under its curtain shows the curtain alone in its first refresh, then paints its
+// backdrop in a frame of its own and the rest of it a part a refresh, but never lets a frame show the
+// screen without all of it.
 TEST_F(ScreenLayoutTest, EveryFrameThatTheCurtainLetsThroughShowsTheWholeScreen) {
   struct Opening {
     Strings taps;
     std::string screen;
+    // None for a stage, whose meadow comes in layer by layer.
     std::string backdrop;
   };
-  const Opening openings[] = {{{"JOGAR"}, "SelectStageScreen", "scenes/map"},
-                              {{"JOGAR", "stage1", "Fácil"}, "SituationScreen", "scenes/dialogue"}};
+  const Opening openings[] = {
+      {{"JOGAR"}, "SelectStageScreen", "scenes/map"},
+      {{"JOGAR", "stage1", "Fácil"}, "SituationScreen", "scenes/dialogue"},
+      {{"JOGAR", "stage1", "Fácil", "option3", "option3", "talkContinueButton", "continueButton"},
+       "GameplayScreen",
+       ""}};
   for (const Opening& opening : openings) {
     SCOPED_TRACE(opening.screen);
     Screens().RemoveUntilScreen<LogoScreen>().Forget();
     for (const std::string& tap : opening.taps) game->Tap(tap);
-    const std::shared_ptr<const Texture> picture = Sprite(opening.backdrop).Region().texture;
-    int seenFrames = 0;
-    for (int frame = 0; frame < 30; ++frame, game->Step()) {
-      Node& screen = Screens().GetTopScreen()->GetNode();
-      const Node* curtain = screen.Find("curtain");
-      if (screen.name != opening.screen || curtain->alpha >= 1) continue;
-      ++seenFrames;
+    const std::shared_ptr<const Texture> picture =
+        opening.backdrop.empty() ? nullptr : Sprite(opening.backdrop).Region().texture;
+    const auto draws = [](auto isWanted) {
       const auto& batches = Display::Current().List().batches;
-      EXPECT_TRUE(std::any_of(batches.begin(), batches.end(),
-                              [&picture](const DrawList::Batch& batch) { return batch.texture == picture; }))
-          << "in frame " << frame;
-      for (const auto& part : curtain->Parent()->Children())
+      return std::any_of(batches.begin(), batches.end(), isWanted);
+    };
+    int seenFrames = 0;
+    bool isFirst = true;
+    for (int frame = 0; frame < 40; ++frame, game->Step()) {
+      Node& screen = Screens().GetTopScreen()->GetNode();
+      if (screen.name != opening.screen) continue;
+      // The curtain is plain colour.
+      if (std::exchange(isFirst, false)) {
+        EXPECT_FALSE(draws([](const DrawList::Batch& batch) { return batch.texture != nullptr; }));
+      }
+      // Once it has lifted, it is gone.
+      const Node* curtain = screen.Find("curtain");
+      if (!curtain || curtain->alpha >= 1) continue;
+      ++seenFrames;
+      if (picture) {
+        EXPECT_TRUE(draws([&picture](const DrawList::Batch& batch) { return batch.texture == picture; }))
+            << "in frame " << frame;
+      }
+      for (const auto& part : screen.Children())
         EXPECT_FALSE(part->isHidden) << part->name << " in frame " << frame;
     }
     EXPECT_GT(seenFrames, 5);
