@@ -64,11 +64,15 @@ class DrawnFromTheThirdRefresh : public Script {
   std::uint64_t drawn = 0;
 };
 
+// Marks a part whose children a curtain lets through one a refresh.
+class ComesInChildByChild : public Script {};
+
 // Keeps what lies under the curtain from being drawn in the first refresh that shows its screen, which sets
 // the screen up and lays it out, then lets it through a part a refresh, the backdrop aside and not in the
 // refreshes that bring in the backdrop's strips, and holds the curtain until all of it and the backdrop
 // are in. So the work of opening a screen, its first pictures and letters among it, is spread over the
-// refreshes under the curtain, and the curtain lifts off the finished screen.
+// refreshes under the curtain, and the curtain lifts off the finished screen. A part that draws nothing
+// takes no refresh of its own.
 class CurtainHold : public Script {
  public:
   bool IsHolding() const { return IsEnabled(); }
@@ -98,15 +102,35 @@ class CurtainHold : public Script {
     while (!hidden.empty()) {
       Node* next = hidden.front().Get();
       hidden.pop_front();
-      if (next) {
-        next->isHidden = false;
-        return;
-      }
+      if (!next) continue;
+      next->isHidden = false;
+      if (next->Get<ComesInChildByChild>()) HideChildren(*next);
+      if (Draws(*next)) return;
     }
     if (!AnyBackdrop(&DrawnFromTheThirdRefresh::IsWaiting)) SetEnabled(false);
   }
 
  private:
+  static bool Draws(const Node& node) {
+    if (!node.IsActiveInHierarchy() || node.isHidden) return false;
+    const auto& scripts = node.Scripts();
+    if (std::any_of(scripts.begin(), scripts.end(),
+                    [](const auto& script) { return dynamic_cast<const Graphic*>(script.get()); }))
+      return true;
+    const auto children = node.Children();
+    return std::any_of(children.begin(), children.end(), [](const auto& child) { return Draws(*child); });
+  }
+
+  // Next in line, in their order.
+  void HideChildren(Node& part) {
+    const auto children = part.Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+      if ((*child)->isHidden) continue;
+      (*child)->isHidden = true;
+      hidden.emplace_front(**child);
+    }
+  }
+
   bool AnyBackdrop(bool (DrawnFromTheThirdRefresh::*is)() const) const {
     return std::any_of(backdrops.begin(), backdrops.end(), [is](const auto& each) {
       const DrawnFromTheThirdRefresh* backdrop = each.Get();
@@ -175,6 +199,10 @@ Node& AddCurtain(Node& root, float delay) {
   fade.delay = delay;
   fade.holdWhile = [&hold = curtain.Add<CurtainHold>()] { return hold.IsHolding(); };
   return curtain;
+}
+
+void LetInChildByChild(Node& part) {
+  part.Add<ComesInChildByChild>();
 }
 
 void DecodeEveryPicture(const Node& root) {

@@ -37,6 +37,9 @@ void AddHexagonBackdrop(Node& root);
 // Last in a full screen: what it fades in from, and what it lets through a part a refresh are the other
 // children of `root`.
 Node& AddCurtain(Node& root, float delay = 0);
+// For a part that paints many pictures or letters the first time it is drawn: its curtain lets it through
+// a child a refresh.
+void LetInChildByChild(Node& part);
 // For the first screen, built before anything shows: has every picture under `root` decoded ahead, which
 // is at once while the screen is still blank.
 void DecodeEveryPicture(const Node& root);

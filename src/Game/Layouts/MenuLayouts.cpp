@@ -112,6 +112,8 @@ void BuildSelectStageScreen(Node& root, Edition edition) {
   // The frame of the inventory and of crafting, and their cells, which a player opens from here.
   for (const char* picture : PopupPictures::kAll) SpriteLibrary::Current().DecodeSoon(picture);
   screen.buttonsParent = &root.AddChild();
+  // Each stroking the letters of its number.
+  LetInChildByChild(*screen.buttonsParent);
   screen.currentStageButtonParent = &root.AddChild();
   for (const Vec2& position : kStagePositions) {
     screen.stageButtons.push_back(

@@ -188,9 +188,19 @@ TEST_F(ScreenLayoutTest, EveryFrameThatTheCurtainLetsThroughShowsTheWholeScreen)
       const auto& batches = Display::Current().List().batches;
       return std::any_of(batches.begin(), batches.end(), isWanted);
     };
+    // By their paths from the screen, which tell them apart well enough here.
+    const auto hiddenNodes = [](const Node& screen) {
+      std::set<std::string> hidden;
+      const auto visit = [&hidden](const auto& self, const Node& node, const std::string& path) -> void {
+        if (node.isHidden) hidden.insert(path);
+        for (const auto& child : node.Children()) self(self, *child, path + "/" + child->name);
+      };
+      visit(visit, screen, "");
+      return hidden;
+    };
     int seenFrames = 0;
     bool isFirst = true;
-    for (int frame = 0; frame < 40; ++frame, game->Step()) {
+    for (int frame = 0; frame < 60; ++frame, game->Step()) {
       Node& screen = Screens().GetTopScreen()->GetNode();
       if (screen.name != opening.screen) continue;
       // The curtain is plain colour.
@@ -205,8 +215,8 @@ TEST_F(ScreenLayoutTest, EveryFrameThatTheCurtainLetsThroughShowsTheWholeScreen)
         EXPECT_TRUE(draws([&picture](const DrawList::Batch& batch) { return batch.texture == picture; }))
             << "in frame " << frame;
       }
-      for (const auto& part : screen.Children())
-        EXPECT_FALSE(part->isHidden) << part->name << " in frame " << frame;
+      // These screens hide nothing of their own as they open.
+      EXPECT_THAT(hiddenNodes(screen), testing::IsEmpty()) << "in frame " << frame;
     }
     EXPECT_GT(seenFrames, 5);
   }

@@ -5,6 +5,7 @@
 #include "Game/Gameplay/GameplaySimulation.h"
 #include "Game/Gameplay/Projectiles/BulletPool.h"
 #include "Game/Gameplay/Projectiles/GameProjectileLauncher.h"
+#include "Game/Layouts/Kit.h"
 #include "Game/Layouts/Stage/StageKit.h"
 #include "Game/Layouts/Stage/StageLayouts.h"
 
@@ -72,6 +73,9 @@ void BuildStage(Node& root) {
   Node& indicators = world.AddChild({.name = "indicators"});
   indicators.drawOrder = kWarningOrder;
   AddControls(root, simulation);
+  // The meadow, the actors and the controls each paint their pictures the first time they are drawn.
+  LetInChildByChild(root);
+  LetInChildByChild(world);
 
   simulation.parentIndicatorEnemyBee = &indicators;
   simulation.projectileLauncher->projectileIndicatorParent = &indicators;
