@@ -3,6 +3,7 @@
 #include "Game/DebugPanels/GameplayDebugPanel.h"
 #include "Game/Gameplay/Bees/GameBee.h"
 #include "Game/Gameplay/Joysticks/VirtualControls.h"
+#include "Game/Layouts/Stage/StageLayouts.h"
 #include "Game/Support/GameTest.h"
 #include "Game/UI/Popups/InventoryPopups.h"
 #include "Game/UI/Popups/StageStartPopups.h"
@@ -171,13 +172,18 @@ TEST_F(ScreenLayoutTest, EveryFrameThatTheCurtainLetsThroughShowsTheWholeScreen)
     std::string screen;
     // None for a stage, whose meadow comes in layer by layer.
     std::string backdrop;
+    // The refreshes from the first that shows the screen to the first that its curtain lets through, when
+    // that is bound: a stage's parts come through while its curtain's own delay runs, and take a few
+    // refreshes more than it at 60 Hz.
+    int mostRefreshesCovered = 0;
   };
   const Opening openings[] = {
       {{"JOGAR"}, "SelectStageScreen", "scenes/map"},
       {{"JOGAR", "stage1", "Fácil"}, "SituationScreen", "scenes/dialogue"},
       {{"JOGAR", "stage1", "Fácil", "option3", "option3", "talkContinueButton", "continueButton"},
        "GameplayScreen",
-       ""}};
+       "",
+       static_cast<int>(std::ceil(StageLayouts::kCurtainDelay * 60)) + 4}};
   for (const Opening& opening : openings) {
     SCOPED_TRACE(opening.screen);
     Screens().RemoveUntilScreen<LogoScreen>().Forget();
@@ -199,18 +205,21 @@ TEST_F(ScreenLayoutTest, EveryFrameThatTheCurtainLetsThroughShowsTheWholeScreen)
       return hidden;
     };
     int seenFrames = 0;
-    bool isFirst = true;
+    std::optional<int> shownAt;
     for (int frame = 0; frame < 60; ++frame, game->Step()) {
       Node& screen = Screens().GetTopScreen()->GetNode();
       if (screen.name != opening.screen) continue;
       // The curtain is plain colour.
-      if (std::exchange(isFirst, false)) {
+      if (!shownAt) {
+        shownAt = frame;
         EXPECT_FALSE(draws([](const DrawList::Batch& batch) { return batch.texture != nullptr; }));
       }
       // Once it has lifted, it is gone.
       const Node* curtain = screen.Find("curtain");
       if (!curtain || curtain->alpha >= 1) continue;
-      ++seenFrames;
+      if (!seenFrames++ && opening.mostRefreshesCovered) {
+        EXPECT_LE(frame - *shownAt, opening.mostRefreshesCovered);
+      }
       if (picture) {
         EXPECT_TRUE(draws([&picture](const DrawList::Batch& batch) { return batch.texture == picture; }))
             << "in frame " << frame;

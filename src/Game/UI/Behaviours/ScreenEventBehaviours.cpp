@@ -1,5 +1,6 @@
 #include "Game/UI/Behaviours/ScreenEventBehaviours.h"
 
+#include "Engine/Core/Clock.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Tasks/Scheduler.h"
 #include "Game/UI/Extensions/Extensions.h"
@@ -50,17 +51,19 @@ Task<> AnimationBehaviour::Play(const CancellationToken& token) {
 
 Task<> FadeBehaviour::Play(const CancellationToken& token) {
   if (!IsEnabled()) return {};
-  return holdWhile ? FadeAfterHold(token) : Fade(token);
+  return holdWhile ? FadeAfterHold(token) : Fade(delay, token);
 }
 
 Task<> FadeBehaviour::FadeAfterHold(CancellationToken token) {
+  const double start = Clock::Current().Now();
   co_await WaitWhile(holdWhile, token);
-  co_await Fade(token);
+  const auto held = static_cast<float>(Clock::Current().Now() - start);
+  co_await Fade(std::max(0.0f, delay - held), token);
 }
 
-Task<> FadeBehaviour::Fade(const CancellationToken& token) {
+Task<> FadeBehaviour::Fade(float afterDelay, const CancellationToken& token) {
   const float from = fadeMode == FadeMode::FadeIn ? 0 : 1;
-  return FadeExtensions::Fade(GetNode(), from, 1 - from, duration, delay, token);
+  return FadeExtensions::Fade(GetNode(), from, 1 - from, duration, afterDelay, token);
 }
 
 Task<> ScaleBehaviour::Play(const CancellationToken& token) {

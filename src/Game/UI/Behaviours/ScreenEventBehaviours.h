@@ -45,13 +45,13 @@ class FadeBehaviour : public ScreenEventBehaviour {
 
   float delay = 0;
   float duration = 0.125f;
-  // While it answers true, the fade waits to start.
+  // While it answers true, the fade waits to start, the delay running on meanwhile.
   std::function<bool()> holdWhile;
 
  private:
   Task<> Play(const CancellationToken& token) override;
   Task<> FadeAfterHold(CancellationToken token);
-  Task<> Fade(const CancellationToken& token);
+  Task<> Fade(float afterDelay, const CancellationToken& token);
 
   FadeMode fadeMode;
 };
