@@ -82,17 +82,7 @@ class CurtainHold : public Script {
     const std::uint64_t now = Display::Current().Refresh();
     if (!shown) {
       shown = now;
-      for (const auto& sibling : GetNode().Parent()->Children()) {
-        if (sibling.get() == &GetNode() || sibling->isHidden) continue;
-        sibling->isHidden = true;
-        if (const auto* backdrop = sibling->Get<DrawnFromTheThirdRefresh>()) {
-          backdrops.emplace_back(*backdrop);
-          // It draws nothing until its own refresh comes.
-          sibling->isHidden = false;
-        } else {
-          hidden.emplace_back(*sibling);
-        }
-      }
+      HoldBack(*GetNode().Parent());
       return;
     }
     if (now == shown || now == lastRefresh) return;
@@ -104,7 +94,7 @@ class CurtainHold : public Script {
       hidden.pop_front();
       if (!next) continue;
       next->isHidden = false;
-      if (next->Get<ComesInChildByChild>()) HideChildren(*next);
+      if (next->Get<ComesInChildByChild>()) HoldBack(*next);
       if (Draws(*next)) return;
     }
     if (!AnyBackdrop(&DrawnFromTheThirdRefresh::IsWaiting)) SetEnabled(false);
@@ -121,14 +111,20 @@ class CurtainHold : public Script {
     return std::any_of(children.begin(), children.end(), [](const auto& child) { return Draws(*child); });
   }
 
-  // Next in line, in their order.
-  void HideChildren(Node& part) {
-    const auto children = part.Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-      if ((*child)->isHidden) continue;
-      (*child)->isHidden = true;
-      hidden.emplace_front(**child);
+  // The children of `part` that show, but for the curtain, hidden and next in line in their order. A
+  // backdrop is only waited for: it draws nothing until its own refresh comes.
+  void HoldBack(Node& part) {
+    std::deque<WeakRef<Node>> held;
+    for (const auto& child : part.Children()) {
+      if (child.get() == &GetNode() || child->isHidden) continue;
+      if (const auto* backdrop = child->Get<DrawnFromTheThirdRefresh>()) {
+        backdrops.emplace_back(*backdrop);
+        continue;
+      }
+      child->isHidden = true;
+      held.emplace_back(*child);
     }
+    hidden.insert(hidden.begin(), held.begin(), held.end());
   }
 
   bool AnyBackdrop(bool (DrawnFromTheThirdRefresh::*is)() const) const {
