@@ -87,7 +87,11 @@ class CurtainHold : public Script {
     }
     if (now == shown || now == lastRefresh) return;
     lastRefresh = now;
-    // Not in a refresh that uploads a strip of the backdrop.
+    // Not in a refresh that uploads a strip of the backdrop, or that a part brings its own pictures in.
+    const bool isPartComingIn = std::any_of(comingIn.begin(), comingIn.end(), [](const auto& part) {
+      return part.Get() && part.Get()->IsComingIn();
+    });
+    if (isPartComingIn) return;
     if (!hidden.empty() && AnyBackdrop(&DrawnFromTheThirdRefresh::IsComingIn)) return;
     while (!hidden.empty()) {
       Node* next = hidden.front().Get();
@@ -95,6 +99,11 @@ class CurtainHold : public Script {
       if (!next) continue;
       next->isHidden = false;
       if (next->Get<ComesInChildByChild>()) HoldBack(*next);
+      // One that brings its own pictures in takes this refresh for them.
+      if (const auto* part = next->Get<ComesInOverRefreshes>()) {
+        comingIn.emplace_back(*part);
+        return;
+      }
       if (Draws(*next)) return;
     }
     if (!AnyBackdrop(&DrawnFromTheThirdRefresh::IsWaiting)) SetEnabled(false);
@@ -139,6 +148,7 @@ class CurtainHold : public Script {
   std::uint64_t lastRefresh = 0;
   std::deque<WeakRef<Node>> hidden;
   std::vector<WeakRef<const DrawnFromTheThirdRefresh>> backdrops;
+  std::vector<WeakRef<const ComesInOverRefreshes>> comingIn;
 };
 
 }  // namespace
@@ -199,6 +209,13 @@ Node& AddCurtain(Node& root, float delay) {
 
 void LetInChildByChild(Node& part) {
   part.Add<ComesInChildByChild>();
+}
+
+bool ComesInOverRefreshes::IsShown() const {
+  for (const Node* node = &GetNode(); node; node = node->Parent()) {
+    if (node->isHidden) return false;
+  }
+  return true;
 }
 
 void DecodeEveryPicture(const Node& root) {

@@ -40,6 +40,17 @@ Node& AddCurtain(Node& root, float delay = 0);
 // For a part that paints many pictures or letters the first time it is drawn: its curtain lets it through
 // a child a refresh.
 void LetInChildByChild(Node& part);
+// A part that brings in its own pictures over the refreshes after it first shows. Its curtain lets nothing
+// else through while it does, so that no refresh paints its pictures and another part's, and lifts only
+// once it is done.
+class ComesInOverRefreshes : public Script {
+ public:
+  virtual bool IsComingIn() const = 0;
+
+ protected:
+  // Neither it nor a node above it is held back.
+  bool IsShown() const;
+};
 // For the first screen, built before anything shows: has every picture under `root` decoded ahead, which
 // is at once while the screen is still blank.
 void DecodeEveryPicture(const Node& root);

@@ -183,7 +183,7 @@ TEST_F(ScreenLayoutTest, EveryFrameThatTheCurtainLetsThroughShowsTheWholeScreen)
       {{"JOGAR", "stage1", "Fácil", "option3", "option3", "talkContinueButton", "continueButton"},
        "GameplayScreen",
        "",
-       static_cast<int>(std::ceil(StageLayouts::kCurtainDelay * 60)) + 4}};
+       static_cast<int>(std::ceil(StageLayouts::kCurtainDelay * 60)) + 8}};
   for (const Opening& opening : openings) {
     SCOPED_TRACE(opening.screen);
     Screens().RemoveUntilScreen<LogoScreen>().Forget();
@@ -229,6 +229,46 @@ TEST_F(ScreenLayoutTest, EveryFrameThatTheCurtainLetsThroughShowsTheWholeScreen)
     }
     EXPECT_GT(seenFrames, 5);
   }
+}
+
+// The meadow brings its layers in on its own, a few large pictures a refresh, and the curtain lets no
+// other part through in those refreshes, which would then paint both, and lifts once all are in.
+TEST_F(ScreenLayoutTest, AStageLetsNoPartThroughWhileItsMeadowComesIn) {
+  for (const char* tap : {"JOGAR", "stage1", "Fácil", "option3", "option3", "talkContinueButton"})
+    game->Tap(tap);
+  game->Tap("continueButton");
+  const auto countHidden = [](const Node& node) {
+    const auto visit = [](const auto& self, const Node& each) -> int {
+      int count = each.isHidden ? 1 : 0;
+      for (const auto& child : each.Children()) count += self(self, *child);
+      return count;
+    };
+    return visit(visit, node);
+  };
+  int layersIn = 0;
+  int hidden = 0;
+  int refreshesBringingLayers = 0;
+  for (int frame = 0; frame < 60; ++frame, game->Step()) {
+    const UIScreen* stage = Screens().GetTopScreen<GameplayScreen>();
+    const Node* meadow = stage ? stage->GetNode().Find("meadow") : nullptr;
+    if (!meadow) continue;
+    const auto& layers = meadow->Children();
+    const int active = static_cast<int>(
+        std::count_if(layers.begin(), layers.end(), [](const auto& layer) { return layer->IsActive(); }));
+    // The meadow's own coming through is not another part's.
+    const int nowHidden = countHidden(stage->GetNode()) - (meadow->isHidden ? 1 : 0);
+    if (active > layersIn) {
+      ++refreshesBringingLayers;
+      EXPECT_GE(nowHidden, hidden) << "in frame " << frame;
+    }
+    if (active < static_cast<int>(layers.size())) {
+      EXPECT_GE(stage->GetNode().Find("curtain")->alpha, 1) << "in frame " << frame;
+    }
+    layersIn = active;
+    hidden = nowHidden;
+  }
+  EXPECT_EQ(layersIn, 13);
+  EXPECT_GT(refreshesBringingLayers, 2);
 }
 
 // What is spread over the first frames of a screen comes in per refresh of the display, so that a slow

@@ -7,6 +7,7 @@
 #include "Game/Gameplay/Field/GameWind.h"
 #include "Game/Gameplay/Field/Parallax.h"
 #include "Game/Gameplay/GameplaySimulation.h"
+#include "Game/Layouts/Kit.h"
 #include "Game/Layouts/Stage/Effects.h"
 #include "Game/Layouts/Stage/StageKit.h"
 #include "Game/Layouts/Stage/StageLayouts.h"
@@ -87,20 +88,23 @@ void AddSky(Node& camera, ParallaxColorMod& colorMod) {
 }
 
 // Painting every layer in the stage's first frame would make that frame last twice as long as it may. They
-// come in over the first refreshes instead, a few large pictures in each, while the curtain hides the
-// stage.
-class LayersInTurn : public Script {
+// come in over the refreshes after the curtain lets the meadow through instead, a few large pictures in
+// each, and the curtain lets nothing else through meanwhile.
+class LayersInTurn : public ComesInOverRefreshes {
  public:
   void Add(Node& layer, const Sprite& sprite) {
     constexpr float kLargeWidth = 480;
     layers.push_back({&layer, sprite.Size().x >= kLargeWidth});
   }
 
+  // Till the end of the refresh that brings in the last.
+  bool IsComingIn() const override { return next < layers.size() || refresh == Display::Current().Refresh(); }
+
  protected:
   void OnUpdate() override {
-    constexpr int kLargeARefresh = 2;
+    constexpr int kLargeARefresh = 3;
     const std::uint64_t now = Display::Current().Refresh();
-    if (now == refresh) return;
+    if (now == refresh || !IsShown()) return;
     refresh = now;
     for (int large = 0; next < layers.size() && large < kLargeARefresh; ++next) {
       layers[next].node->SetActive(true);
