@@ -40,9 +40,9 @@ Node& AddCurtain(Node& root, float delay = 0);
 // For a part that paints many pictures or letters the first time it is drawn: its curtain lets it through
 // a child a refresh.
 void LetInChildByChild(Node& part);
-// A part that brings in its own pictures over the refreshes after it first shows. Its curtain lets nothing
-// else through while it does, so that no refresh paints its pictures and another part's, and lifts only
-// once it is done.
+// On a part that brings in its own pictures over the refreshes after it first shows. The curtain that lets
+// the part through, as a part of its screen or a child of a large part, lets nothing else through while it
+// does, so that no refresh paints its pictures and another part's, and lifts only once it is done.
 class ComesInOverRefreshes : public Script {
  public:
   virtual bool IsComingIn() const = 0;
