@@ -40,6 +40,8 @@ function take(flag) {
 const page = {
   // Left, top, right and bottom.
   safeInsets: [0, 0, 0, 0],
+  // How many of the files that come while the title plays are written, from the first.
+  filesArrived: 0,
   isHeld: () => document.hidden || isUpright || isGraphicsLost || root.dataset.state === 'failed',
   takeBackGesture: () => take('backGesture'),
   takeGraphicsReset: () => take('graphicsReset'),
@@ -313,12 +315,17 @@ class Pieces {
 }
 
 // What the title does not need comes while it plays, each file written where the game looks for it as
-// soon as it is in; a screen that needs one waits for all (tools/build_site.py packs them).
+// soon as it is in, in the order that the game has them in; a screen that needs one waits for all
+// (tools/build_site.py packs them).
 async function bringTheRest(fileSystem) {
   const pieces = new Pieces((await fetchOwn('later.data')).body);
   const indexLength = new DataView((await pieces.take(4)).buffer).getUint32(0, true);
   const index = JSON.parse(new TextDecoder().decode(await pieces.take(indexLength)));
-  for (const [path, size] of index) write(path, await pieces.take(size));
+  for (const [i, [path, size]] of index.entries()) {
+    write(path, await pieces.take(size));
+    // A second attempt writes the first files again.
+    page.filesArrived = Math.max(page.filesArrived, i + 1);
+  }
 }
 
 // A phone's network comes and goes.

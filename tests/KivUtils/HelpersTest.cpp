@@ -112,6 +112,20 @@ TEST_F(HelpersTest, ALoadThatNeedsAFileStillComingIsBuiltAgainOnceEveryFileHasAr
   EXPECT_EQ(builds, 2);
 }
 
+// The page says how many it has written, in their order, and never takes back what it said.
+TEST_F(HelpersTest, TheFilesThatThePageSaysItHasWrittenHaveArrived) {
+  const Undoer arrivals([] { AssetFiles::SetComing({}); });
+  AssetFiles::SetComing({"written-by-the-page-1.txt", "written-by-the-page-2.txt"});
+  AssetFiles::KnowArrived(1);
+  EXPECT_FALSE(AssetFiles::HaveAllArrived());
+  AssetFiles::KnowArrived(2);
+  EXPECT_TRUE(AssetFiles::HaveAllArrived());
+  AssetFiles::KnowArrived(0);
+  EXPECT_TRUE(AssetFiles::HaveAllArrived());
+  AssetFiles::KnowArrived(5);
+  EXPECT_TRUE(AssetFiles::HaveAllArrived());
+}
+
 TEST_F(HelpersTest, AFailedLoadIsLoggedAndFailsItsWait) {
   Task<Ref<Node>> missing = Load("Nothing");
   Step();

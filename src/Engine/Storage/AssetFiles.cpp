@@ -85,6 +85,11 @@ bool HaveAllArrived() {
   return state.arrived == state.coming.size();
 }
 
+void KnowArrived(size_t count) {
+  Arrivals& state = State();
+  state.arrived = std::clamp(count, state.arrived, state.coming.size());
+}
+
 // The file first, as a file that is there is known without asking the file system again, while the first
 // of those still coming is asked about each time: a slowed page spent 19 ms of the map's building on it.
 void Need(std::string_view relativePath) {

@@ -27,6 +27,9 @@ void CheckAll();
 
 bool IsComing(std::string_view relativePath);
 bool HaveAllArrived();
+// How many of the files still coming the page has written, which it does in their order: those are known
+// to be there without asking the file system, which a slowed page asked for each in one frame.
+void KnowArrived(size_t count);
 // Notes that something is about to read the file: what is built with it is built again once every
 // file has arrived, when it has not (see Catalog::InstantiateAsync).
 void Need(std::string_view relativePath);

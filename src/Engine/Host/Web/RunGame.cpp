@@ -44,9 +44,9 @@ void ReadPage() {
 void OnRefresh() {
   OrShowFailure([] {
     ReadPage();
-    // A file that the page has brought is known from the refresh it came in, one question to the file
-    // system a refresh, rather than asked about in the frame that builds the first screen to use it.
-    AssetFiles::HaveAllArrived();
+    // A file that the page has brought is known from the refresh it came in, rather than asked of the
+    // file system in the frame that builds the first screen to use it.
+    AssetFiles::KnowArrived(static_cast<size_t>(EM_ASM_INT({ return Module.page.filesArrived; })));
     host->PumpEvents();
     // The time of the refresh itself, free of the delay before this call.
     const double now = EM_ASM_DOUBLE({ return document.timeline.currentTime; }) / 1000;
