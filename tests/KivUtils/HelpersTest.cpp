@@ -118,6 +118,8 @@ TEST_F(HelpersTest, TheFilesThatThePageSaysItHasWrittenHaveArrived) {
   AssetFiles::SetComing({"written-by-the-page-1.txt", "written-by-the-page-2.txt"});
   AssetFiles::KnowArrived(1);
   EXPECT_FALSE(AssetFiles::HaveAllArrived());
+  EXPECT_TRUE(AssetFiles::Exists("written-by-the-page-1.txt"));
+  EXPECT_FALSE(AssetFiles::Exists("written-by-the-page-2.txt"));
   AssetFiles::KnowArrived(2);
   EXPECT_TRUE(AssetFiles::HaveAllArrived());
   AssetFiles::KnowArrived(0);

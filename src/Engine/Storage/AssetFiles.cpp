@@ -26,6 +26,13 @@ struct Arrivals {
   std::uint64_t missed = 0;
 };
 
+// The files that are known to be there. In a page asking the file system is slow enough to show in a
+// frame, and the sound asks about its themes in every one.
+std::set<std::string, std::less<>>& Present() {
+  static std::set<std::string, std::less<>> present;
+  return present;
+}
+
 Arrivals& State() {
   static Arrivals state{.coming =
                             Exists("coming.txt") ? Words(Read("coming.txt")) : std::vector<std::string>{}};
@@ -46,13 +53,11 @@ bool Exists(std::string_view relativePath) {
   return ExistsAtPath(PathOf(relativePath));
 }
 
-// A file that has come stays: in a page asking the file system is slow enough to show in a frame, and
-// the sound asks about its themes in every one.
+// A file that has come stays.
 bool ExistsAtPath(const std::string& path) {
-  static std::set<std::string, std::less<>> present;
-  if (present.contains(path)) return true;
+  if (Present().contains(path)) return true;
   if (access(path.c_str(), R_OK) != 0) return false;
-  present.insert(path);
+  Present().insert(path);
   return true;
 }
 
@@ -87,7 +92,8 @@ bool HaveAllArrived() {
 
 void KnowArrived(size_t count) {
   Arrivals& state = State();
-  state.arrived = std::clamp(count, state.arrived, state.coming.size());
+  for (; state.arrived < std::min(count, state.coming.size()); ++state.arrived)
+    Present().insert(PathOf(state.coming[state.arrived]));
 }
 
 // The file first, as a file that is there is known without asking the file system again, while the first
