@@ -25,16 +25,17 @@ Placement Sized(Placement placement, Vec2 fallback) {
 
 // Draws its node from the third refresh that shows its screen, or once the browser has decoded its picture,
 // and until then only takes touches. So the refreshes that set up a screen and paint the rest of it do not
-// also paint its largest picture, and no refresh decodes it. Its screen's curtain waits for it.
-class DrawnFromTheThirdRefresh : public Script {
+// also paint its largest picture, and no refresh decodes it. Its screen's curtain waits for it, and does not
+// hold it back, as it draws nothing until its own refresh comes.
+class DrawnFromTheThirdRefresh : public ComesInOverRefreshes {
  public:
   explicit DrawnFromTheThirdRefresh(Sprite picture) : picture(std::move(picture)) {
     SpriteLibrary::Current().DecodeInBrowser(this->picture.Name());
   }
 
-  bool IsWaiting() const { return IsEnabled(); }
+  bool IsWaiting() const override { return IsEnabled(); }
   // Drawn, and its strips not all in yet.
-  bool IsComingIn() const { return IsEnabled() && drawn != 0; }
+  bool IsComingIn() const override { return IsEnabled() && drawn != 0; }
 
  protected:
   void OnCreate() override { GetNode().alpha = 0; }
@@ -69,10 +70,10 @@ class ComesInChildByChild : public Script {};
 
 // Keeps what lies under the curtain from being drawn in the first refresh that shows its screen, which sets
 // the screen up and lays it out, then lets it through a part a refresh, the backdrop aside and not in the
-// refreshes that bring in the backdrop's strips, and holds the curtain until all of it and the backdrop
-// are in. So the work of opening a screen, its first pictures and letters among it, is spread over the
-// refreshes under the curtain, and the curtain lifts off the finished screen. A part that draws nothing
-// takes no refresh of its own.
+// refreshes that bring in the backdrop's strips or a part's own pictures, and holds the curtain until all
+// of it and the backdrop are in. So the work of opening a screen, its first pictures and letters among it, is
+// spread over the refreshes under the curtain, and the curtain lifts off the finished screen. A part that
+// draws nothing takes no refresh of its own.
 class CurtainHold : public Script {
  public:
   bool IsHolding() const { return IsEnabled(); }
@@ -87,12 +88,8 @@ class CurtainHold : public Script {
     }
     if (now == shown || now == lastRefresh) return;
     lastRefresh = now;
-    // Not in a refresh that uploads a strip of the backdrop, or that a part brings its own pictures in.
-    const bool isPartComingIn = std::any_of(comingIn.begin(), comingIn.end(), [](const auto& part) {
-      return part.Get() && part.Get()->IsComingIn();
-    });
-    if (isPartComingIn) return;
-    if (!hidden.empty() && AnyBackdrop(&DrawnFromTheThirdRefresh::IsComingIn)) return;
+    // Not in a refresh that uploads a strip of the backdrop, or in which a part brings its own pictures in.
+    if (Any(&ComesInOverRefreshes::IsComingIn)) return;
     while (!hidden.empty()) {
       Node* next = hidden.front().Get();
       hidden.pop_front();
@@ -106,7 +103,7 @@ class CurtainHold : public Script {
       }
       if (Draws(*next)) return;
     }
-    if (!AnyBackdrop(&DrawnFromTheThirdRefresh::IsWaiting)) SetEnabled(false);
+    if (!Any(&ComesInOverRefreshes::IsWaiting)) SetEnabled(false);
   }
 
  private:
@@ -121,13 +118,13 @@ class CurtainHold : public Script {
   }
 
   // The children of `part` that show, but for the curtain, hidden and next in line in their order. A
-  // backdrop is only waited for: it draws nothing until its own refresh comes.
+  // backdrop is only waited for.
   void HoldBack(Node& part) {
     std::deque<WeakRef<Node>> held;
     for (const auto& child : part.Children()) {
       if (child.get() == &GetNode() || child->isHidden) continue;
       if (const auto* backdrop = child->Get<DrawnFromTheThirdRefresh>()) {
-        backdrops.emplace_back(*backdrop);
+        comingIn.emplace_back(*backdrop);
         continue;
       }
       child->isHidden = true;
@@ -136,10 +133,10 @@ class CurtainHold : public Script {
     hidden.insert(hidden.begin(), held.begin(), held.end());
   }
 
-  bool AnyBackdrop(bool (DrawnFromTheThirdRefresh::*is)() const) const {
-    return std::any_of(backdrops.begin(), backdrops.end(), [is](const auto& each) {
-      const DrawnFromTheThirdRefresh* backdrop = each.Get();
-      return backdrop && (backdrop->*is)();
+  bool Any(bool (ComesInOverRefreshes::*is)() const) const {
+    return std::any_of(comingIn.begin(), comingIn.end(), [is](const auto& each) {
+      const ComesInOverRefreshes* part = each.Get();
+      return part && (part->*is)();
     });
   }
 
@@ -147,7 +144,7 @@ class CurtainHold : public Script {
   // The last refresh in which it ran.
   std::uint64_t lastRefresh = 0;
   std::deque<WeakRef<Node>> hidden;
-  std::vector<WeakRef<const DrawnFromTheThirdRefresh>> backdrops;
+  // The backdrops and the parts let through that bring in their own pictures.
   std::vector<WeakRef<const ComesInOverRefreshes>> comingIn;
 };
 

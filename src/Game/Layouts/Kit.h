@@ -45,7 +45,10 @@ void LetInChildByChild(Node& part);
 // does, so that no refresh paints its pictures and another part's, and lifts only once it is done.
 class ComesInOverRefreshes : public Script {
  public:
+  // It brings pictures in, in this refresh or the next.
   virtual bool IsComingIn() const = 0;
+  // Not all of it is in yet.
+  virtual bool IsWaiting() const { return IsComingIn(); }
 
  protected:
   // Neither it nor a node above it is held back.

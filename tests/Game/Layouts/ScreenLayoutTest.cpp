@@ -32,6 +32,18 @@ struct DrawSpy : Script {
   std::string name;
 };
 
+// The nodes under `screen` that a curtain holds back, by their paths from it, which tell them apart well
+// enough here.
+std::set<std::string> HiddenNodes(const Node& screen) {
+  std::set<std::string> hidden;
+  const auto visit = [&hidden](const auto& self, const Node& node, const std::string& path) -> void {
+    if (node.isHidden) hidden.insert(path);
+    for (const auto& child : node.Children()) self(self, *child, path + "/" + child->name);
+  };
+  visit(visit, screen, "");
+  return hidden;
+}
+
 class ScreenLayoutTest : public GameTest {
  protected:
   void Hold(const Phone& phone) {
@@ -194,16 +206,6 @@ TEST_F(ScreenLayoutTest, EveryFrameThatTheCurtainLetsThroughShowsTheWholeScreen)
       const auto& batches = Display::Current().List().batches;
       return std::any_of(batches.begin(), batches.end(), isWanted);
     };
-    // By their paths from the screen, which tell them apart well enough here.
-    const auto hiddenNodes = [](const Node& screen) {
-      std::set<std::string> hidden;
-      const auto visit = [&hidden](const auto& self, const Node& node, const std::string& path) -> void {
-        if (node.isHidden) hidden.insert(path);
-        for (const auto& child : node.Children()) self(self, *child, path + "/" + child->name);
-      };
-      visit(visit, screen, "");
-      return hidden;
-    };
     int seenFrames = 0;
     std::optional<int> shownAt;
     for (int frame = 0; frame < 60; ++frame, game->Step()) {
@@ -225,7 +227,7 @@ TEST_F(ScreenLayoutTest, EveryFrameThatTheCurtainLetsThroughShowsTheWholeScreen)
             << "in frame " << frame;
       }
       // These screens hide nothing of their own as they open.
-      EXPECT_THAT(hiddenNodes(screen), testing::IsEmpty()) << "in frame " << frame;
+      EXPECT_THAT(HiddenNodes(screen), testing::IsEmpty()) << "in frame " << frame;
     }
     EXPECT_GT(seenFrames, 5);
   }
@@ -237,14 +239,6 @@ TEST_F(ScreenLayoutTest, AStageLetsNoPartThroughWhileItsMeadowComesIn) {
   for (const char* tap : {"JOGAR", "stage1", "Fácil", "option3", "option3", "talkContinueButton"})
     game->Tap(tap);
   game->Tap("continueButton");
-  const auto countHidden = [](const Node& node) {
-    const auto visit = [](const auto& self, const Node& each) -> int {
-      int count = each.isHidden ? 1 : 0;
-      for (const auto& child : each.Children()) count += self(self, *child);
-      return count;
-    };
-    return visit(visit, node);
-  };
   int layersIn = 0;
   int hidden = 0;
   int refreshesBringingLayers = 0;
@@ -256,7 +250,8 @@ TEST_F(ScreenLayoutTest, AStageLetsNoPartThroughWhileItsMeadowComesIn) {
     const int active = static_cast<int>(
         std::count_if(layers.begin(), layers.end(), [](const auto& layer) { return layer->IsActive(); }));
     // The meadow's own coming through is not another part's.
-    const int nowHidden = countHidden(stage->GetNode()) - (meadow->isHidden ? 1 : 0);
+    const auto nowHidden =
+        static_cast<int>(HiddenNodes(stage->GetNode()).size()) - (meadow->isHidden ? 1 : 0);
     if (active > layersIn) {
       ++refreshesBringingLayers;
       EXPECT_GE(nowHidden, hidden) << "in frame " << frame;
