@@ -31,10 +31,8 @@ CONTEXT_SECONDS = 3.0
 EFFECT_MARGIN = 0.03
 # The title theme is heard from its beginning within a buffer of the mixer.
 LATEST_START_SECONDS = 0.03
-# How closely a stretch of the page's recording must match the buttons' click to be taken for one. A
-# click heard as the next theme rises under it matches less: one at 0.79 was seen, against 0.99 for the
-# same tap's click heard a buffer earlier, before the theme had risen.
-CLICK_MATCH = 0.75
+# How closely a stretch of the page's recording must match the buttons' click to be taken for one.
+CLICK_MATCH = 0.8
 
 
 def decode(path):
