@@ -57,7 +57,7 @@ endforeach()
 file(GENERATE OUTPUT ${options_file} CONTENT "${options}")
 
 # What the page's tests serve in the game's place when they need to see into it.
-add_executable(probed apps/dizerod.cpp tests/web/Probe.cpp)
+add_executable(probed tests/web/Probe.cpp)
 target_link_libraries(probed PRIVATE driver)
 set_target_properties(probed PROPERTIES OUTPUT_NAME dizerod RUNTIME_OUTPUT_DIRECTORY probed)
 

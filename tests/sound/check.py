@@ -2,7 +2,8 @@
 """Measures a recording of the game's mixed output against what the game asked of the mixer.
 
 Usage: check.py [--page] RECORDING [WINDOW_RECORDING]
-Both are raw 16-bit stereo at 44100 Hz; RECORDING.log lies beside the first. The second holds the first
+Both are raw 16-bit stereo at 44100 Hz; RECORDING.log lies beside the first, on the mixer's clock, which a
+page's recording hears some buffers later. The second holds the first
 seconds of the game in its window, where the first frames are as slow as a player meets them.
 """
 
@@ -33,6 +34,9 @@ EFFECT_MARGIN = 0.03
 LATEST_START_SECONDS = 0.03
 # How closely a stretch of the page's recording must match the buttons' click to be taken for one.
 CLICK_MATCH = 0.8
+# The page's recording is its output, which comes some buffers after the mixer's clock.
+LONGEST_PAGE_DELAY = 0.5
+DELAY_TOLERANCE = 0.002
 
 
 def decode(path):
@@ -84,8 +88,7 @@ def correlate(heard, probe):
 
 
 def clicks_heard(recording):
-    """Where the buttons' click is heard: the page's log is written as a tap is made, some frames and
-    buffers before the mixer plays it, and it does not know of the clicks that the game makes itself."""
+    """Where the buttons' click is heard best, in seconds."""
     clip = decode(AUDIO / "click.ogg").sum(axis=1)
     mono = recording.sum(axis=1).astype(float)
     correlation = correlate(mono, clip)
@@ -99,7 +102,23 @@ def clicks_heard(recording):
             times[-1] = at if match[at] > match[times[-1]] else times[-1]
         else:
             times.append(at)
-    return [(at / RATE, "click", None, 1.0) for at in times]
+    return np.array(times) / RATE
+
+
+def page_delay(recording, shots):
+    """How long after the mixer's clock the page's recording hears the mix, the same for every sound, and
+    how many of the clicks asked for are heard after that delay. Found from the clicks that are heard
+    clearly; a click heard as another sound rises under it, or too soon after another, is not one."""
+    asked = np.array([time for time, name, _, _ in shots if name == "click"])
+    heard = clicks_heard(recording)
+    lags = (heard[None, :] - asked[:, None]).ravel()
+    lags = np.round(lags[(lags >= 0) & (lags < LONGEST_PAGE_DELAY)], 3)
+    if not len(lags):
+        return 0.0, 0, len(asked)
+    values, counts = np.unique(lags, return_counts=True)
+    delay = values[np.argmax(counts)]
+    on_time = (np.abs(heard[None, :] - asked[:, None] - delay) <= DELAY_TOLERANCE).any(axis=1)
+    return float(delay), int(on_time.sum()), len(asked)
 
 
 def decibels(power):
@@ -173,16 +192,17 @@ def main(raw, is_page=False):
     raw = Path(raw)
     recording = read_raw(raw)
     changes, shots, title_start = read_log(Path(f"{raw}.log"))
-    if is_page:
-        tapped = sum(shot[1] == "click" for shot in shots)
-        clicks = clicks_heard(recording)
-        shots = [shot for shot in shots if shot[1] != "click"] + clicks
     length = len(recording) / RATE
     faults = []
     print(f"{raw.name}: {length:.1f} s, {len(changes)} changes of music, {len(shots)} effects")
-    # Some taps land where nothing clicks, but most are on buttons.
-    if is_page and len(clicks) < tapped / 2:
-        faults.append(f"the buttons' click is heard {len(clicks)} times for {tapped} taps")
+    if is_page:
+        delay, on_time, asked = page_delay(recording, shots)
+        print(f"  heard {delay * 1000:.0f} ms after the mixer's clock: {on_time} of {asked} clicks found there")
+        if on_time < asked / 2:
+            faults.append(f"the buttons' click is heard {on_time} times for {asked} asked for")
+        changes = [(time + delay, before, after) for time, before, after in changes]
+        shots = [(time + delay, name, end and end + delay, pitch) for time, name, end, pitch in shots]
+        title_start += delay
 
     lengths = {name: len(decode(AUDIO / f"{name}.ogg")) / RATE for name in {shot[1] for shot in shots}}
     shots = [(time, end or time + lengths[name] / pitch) for time, name, end, pitch in shots]
@@ -261,9 +281,7 @@ if __name__ == "__main__":
     arguments = sys.argv[1:]
     is_page = arguments[0] == "--page"
     if is_page:
-        # The page's log is taken at the taps that change the music, some frames before the mixer hears it.
         arguments.pop(0)
-        CHANGE_WINDOW = (-0.1, 1.8)
     found = main(arguments[0], is_page) + (check_window(arguments[1]) if len(arguments) > 1 else [])
     print("\n".join(found) or "  all within bounds")
     sys.exit(1 if found else 0)

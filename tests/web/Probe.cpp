@@ -1,13 +1,20 @@
-// Linked into a copy of the game, so that a test can look at the scene. It changes nothing: the test
-// plays through the browser's touch events.
+// A copy of the game that a test can look into: at the scene, and at what the game asked of the mixer.
+// It changes nothing: the test plays through the browser's touch events.
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
 #include <malloc.h>
 
+#include <string>
+#include <utility>
+
+#include "Engine/Audio/MixerDevice.h"
+#include "Engine/Core/Error.h"
+#include "Engine/Host/RunGame.h"
 #include "Game/Gameplay/Bees/GameBee.h"
 #include "Game/Gameplay/Projectiles/GameBullet.h"
 #include "Game/Gameplay/Projectiles/GameProjectile.h"
+#include "Game/Layouts/StartScene.h"
 #include "Game/UI/Screens/Gameplay/GameplayScreen.h"
 #include "Game/UI/Utils/Navigation.h"
 #include "GameDriver.h"
@@ -55,6 +62,13 @@ val DescribeStage() {
   return stage;
 }
 
+// Every request made of the mixer since the last call, a line each, on the mixer's clock.
+std::string soundRequests;
+
+std::string TakeSoundRequests() {
+  return std::exchange(soundRequests, {});
+}
+
 // What the game's allocations hold, of the WebAssembly memory that never shrinks.
 size_t HeapInUse() {
   return mallinfo().uordblks;
@@ -69,7 +83,21 @@ EMSCRIPTEN_BINDINGS(probe) {
   emscripten::function("topScreen", &GameDriver::TopScreenName);
   emscripten::function("stage", &DescribeStage);
   emscripten::function("heapInUse", &HeapInUse);
+  emscripten::function("takeSoundRequests", &TakeSoundRequests);
   EM_ASM(window.probe = Module);
 }
 
 }  // namespace dizerod
+
+int main() {
+  using namespace dizerod;
+  return RunGame([] {
+    // Before the title asks for its theme.
+    if (auto* mixer = dynamic_cast<MixerDevice*>(&Audio::Current().Device())) {
+      mixer->SetListener([](double now, const std::string& request) {
+        soundRequests += fmt::format("{:.4f} {}\n", now, request);
+      });
+    }
+    BuildStartScene(Edition::Player);
+  });
+}

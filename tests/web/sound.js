@@ -1,7 +1,6 @@
 // Records the page's sound in Chromium, from the title into a stage and back twice, for
-// tests/sound/check.py: raw 16-bit stereo at the audio context's rate, and a log of the changes of
-// music on the recording's clock, taken as the taps that cause them are made; the check finds where
-// each tap's click is heard, some frames and buffers later.
+// tests/sound/check.py: raw 16-bit stereo at the audio context's rate, and beside it the game's own log
+// of what it asked of the mixer, on the mixer's clock.
 
 import { writeFile } from 'node:fs/promises';
 import { withPhone } from './phone.js';
@@ -40,26 +39,15 @@ function recordSound() {
 await withPhone(
   async (phone) => {
     const player = new Player(phone);
-    const log = [];
-    const now = async () => (await phone.page.evaluate(() => recordedFrames / (window.recordedRate ?? 1))) || 0;
-    const note = async (...lines) => {
-      const time = (await now()).toFixed(4);
-      log.push(...lines.map((line) => `${time} ${line}`));
-    };
-    const tap = async (target, ...lines) => {
-      const place = await player.find(target);
-      await note('once click 1.000 1', ...lines);
-      await phone.tap(place);
-    };
+    const tap = async (target) => phone.tap(await player.find(target));
     await phone.page.addInitScript(recordSound);
     await player.startFrom('late.json');
     await player.find('JOGAR');
     // The browser gives the page its sound at the first touch: here on the title's sky, which does
     // nothing else, so that the title theme is heard alone from its beginning.
-    await note('start 1 main-theme 1.000 loop');
     await phone.tap([60, 30]);
     await phone.waitFrames(360);
-    for (const [stage, voice] of [['stage6', 2], ['stage3', 3]]) {
+    for (const stage of ['stage6', 'stage3']) {
       await tap('JOGAR');
       await phone.waitFrames(60);
       await tap(stage);
@@ -69,26 +57,26 @@ await withPhone(
       await tap('talkContinueButton');
       await tap('continueButton');
       await tap('CellView - 1');
-      await tap('Confirmar', 'adjust 1 0.000 loop', `start ${voice} gameplay-theme 1.000 loop`);
+      await tap('Confirmar');
       await tap('Voar!');
       await phone.waitFrames(900);
-      await tap('closeButton', `stop ${voice}`, 'adjust 1 1.000 loop');
+      await tap('closeButton');
       await phone.waitFrames(240);
       await player.play('back');
       await phone.waitFrames(60);
     }
-    const { rate, bytes } = await phone.page.evaluate(() => {
+    const { rate, bytes, log } = await phone.page.evaluate(() => {
       const all = new Int16Array(recordedFrames * 2);
       let at = 0;
       for (const part of recorded) all.set(part, (at += part.length) - part.length);
       let text = '';
       const bytes = new Uint8Array(all.buffer);
       for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
-      return { rate: recordedRate, bytes: btoa(text) };
+      return { rate: recordedRate, bytes: btoa(text), log: probe.takeSoundRequests() };
     });
     if (rate !== 44100) throw new Error(`the page played at ${rate} Hz, and check.py reads 44100 Hz`);
     await writeFile(output, Buffer.from(bytes, 'base64'));
-    await writeFile(`${output}.log`, log.join('\n') + '\n');
+    await writeFile(`${output}.log`, log);
     console.log(`${output}: ${(Buffer.byteLength(bytes, 'base64') / 4 / rate).toFixed(1)} s at ${rate} Hz`);
   },
   { probed: true },

@@ -18,11 +18,6 @@ class SoundRecorder : public MixerDevice {
   void EndFrame(int framesPerSecond);
   void Note(const std::string& text);
 
-  void PlayOnce(const AudioClip& clip, float volume, float pitch) override;
-  Voice Start(const AudioClip& clip, float volume, bool loop) override;
-  void Adjust(Voice voice, float volume, bool loop) override;
-  void Stop(Voice voice) override;
-
  private:
   std::ofstream log;
   std::chrono::steady_clock::time_point nextFrame = std::chrono::steady_clock::now();

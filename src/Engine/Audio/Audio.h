@@ -81,6 +81,8 @@ class Audio : public Service<Audio> {
  public:
   explicit Audio(std::shared_ptr<AudioDevice> device) : device(std::move(device)) {}
 
+  AudioDevice& Device() const { return *device; }
+
   // Silences every output, also those that actors carry around.
   void SetMuted(bool value);
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -40,6 +41,10 @@ class MixerDevice : public AudioDevice {
   bool IsPlaying(Voice voice) const override { return voices.contains(voice); }
   // Seconds of sound mixed so far, not counting pauses.
   double Now() const;
+  // Told of every request made of the mixer, in a line of its own such as "start 2 main-theme 1.000
+  // loop", with the time on the mixer's clock, so that a recording of the mix can be read against them.
+  using Listener = std::function<void(double now, const std::string& request)>;
+  void SetListener(Listener value) { listener = std::move(value); }
 
  private:
   struct Sound;
@@ -63,6 +68,7 @@ class MixerDevice : public AudioDevice {
   bool FollowChunk(Voice voice, Playback& playback, const Sound& sound);
   bool FollowStream(Voice voice, Playback& playback, const Sound& sound);
   void ChooseStream();
+  void Tell(const std::string& request) const;
   // On the mixer's thread, after the stream was mixed into `samples`.
   void Mix(std::int16_t* samples, int frames);
 
@@ -80,6 +86,7 @@ class MixerDevice : public AudioDevice {
   std::unique_ptr<Mixing> mixing;
   std::atomic<std::int64_t> mixedFrames = 0;
   std::atomic<bool> isPaused = false;
+  Listener listener;
 };
 
 }  // namespace dizerod
