@@ -47,9 +47,10 @@ const page = {
   takeGraphicsReset: () => take('graphicsReset'),
   onFailure: () => fail(messages.crash),
 
-  // The cover stays up over the first frames, which build the game's first screens and show only the
-  // game's background colour, and gives way to the first that shows a picture of the game's own.
-  onFrame(neverSleep, hasPicture) {
+  // The cover stays up over the first frames, which build the game's first screens and set the first of
+  // them up under its curtain, and gives way to the first that shows some of the game. Its own animation
+  // goes on meanwhile, however long those frames take.
+  onFrame(neverSleep, showsTheGame) {
     if (!isBringingTheRest) {
       isBringingTheRest = true;
       bringTheRestPatiently(fileSystem).catch((error) => {
@@ -57,7 +58,7 @@ const page = {
         fail(messages.download);
       });
     }
-    if (root.dataset.state === 'loading' && hasPicture) {
+    if (root.dataset.state === 'loading' && showsTheGame) {
       root.dataset.state = 'playing';
       measure();
     }

@@ -49,15 +49,22 @@ async function serveSite() {
   return { child, address: `http://127.0.0.1:${line.split(' ').at(-1)}/` };
 }
 
-// Calls `reached('title')` in the first frame that the game draws with its title on top.
+// Calls `reached('title')` in the first frame that the game draws with its title on top, and
+// `reached('sight')` in the first of them that the page's cover has given way to: for one who has played,
+// the cover stays up while the title is set up under its curtain, and a new player's welcome is in sight
+// from the start.
 function watchTitle() {
   const request = requestAnimationFrame;
+  let hasTitle = false;
   window.requestAnimationFrame = (callback) =>
     request((time) => {
       callback(time);
       if (window.probe?.topScreen() !== 'LogoScreen') return;
+      if (!hasTitle) window.reached('title', performance.now());
+      hasTitle = true;
+      if (document.documentElement.dataset.state === 'loading') return;
       window.requestAnimationFrame = request;
-      window.reached('title', performance.now());
+      window.reached('sight', performance.now());
     });
 }
 
@@ -94,7 +101,7 @@ class Visit {
 
   note(name, time) {
     this.moments[name] = { time, bytes: this.bytes };
-    if (name === 'title') this.titleShown();
+    if (name === 'sight') this.titleShown();
   }
 
   async noteNow(name) {
@@ -142,7 +149,8 @@ async function measure(name, address) {
       `${profile.title} (${profile.kbits / 1000} Mbit/s, ${profile.latency} ms): ` +
         `${first.describe('title', 'the title')}; ${first.describe('tap', 'a first tap')}; ` +
         `${first.describe('map', 'the map')}; ${megabytes(first.bytes)} in all\n` +
-        `  again, with the cache: ${again.describe('title', 'the title')}`,
+        `  in sight ${seconds(first.moments.sight.time)}; again, with the cache: ` +
+        `${again.describe('title', 'the title')}, in sight ${seconds(again.moments.sight.time)}`,
     );
     return first.moments.title.time <= profile.limit * 1000;
   } finally {

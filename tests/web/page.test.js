@@ -80,14 +80,17 @@ test('the game fills the screen sharply, waits while upright and asks the networ
     assert.deepEqual(phone.requests.slice(requestCount), []);
   }, { pixelRatio: 2 }));
 
-test("the page's cover gives way to the game's own first picture, and not to its bare window", () =>
+test("the page's cover gives way to the title, and not to the bare window or the title's curtain", () =>
   withPhone(async (phone) => {
     await phone.page.addInitScript(watchCover);
-    await phone.startGame();
+    // A new player's welcome is drawn over the curtain, and in sight from the start.
+    await new Player(phone).startFrom('late.json');
     await phone.page.waitForFunction(() => window.firstSeen);
-    // The window's own colour, which the game draws over.
-    const bare = [0x2b, 0x18, 0x0a];
-    assert.notDeepEqual(await phone.page.evaluate(() => firstSeen), bare);
+    const seen = await phone.page.evaluate(() => firstSeen);
+    // The window's own colour, which the game draws over, and the curtain's, which the title lifts.
+    const [bare, curtain] = [[0x2b, 0x18, 0x0a], [0xff, 0xf4, 0xd6]];
+    assert.notDeepEqual(seen, bare);
+    assert.notDeepEqual(seen, curtain);
   }));
 
 test('music starts with a touch, and a hidden game is still and silent', () =>

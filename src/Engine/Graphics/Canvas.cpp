@@ -7,6 +7,7 @@ void Canvas::DrawScene(const Node& root) {
   list.vertices.clear();
   list.indices.clear();
   list.batches.clear();
+  coveredUpTo.reset();
   DrawNode(root, {.clip = root.LocalRect()});
   DrawDeferred(0);
 }
@@ -43,6 +44,10 @@ void Canvas::DrawDeferred(size_t first) {
     deferred.erase(lowest);
     DrawNode(*next.node, next.parentState);
   }
+}
+
+void Canvas::Cover() {
+  if (state.alpha >= 1) coveredUpTo = list.vertices.size();
 }
 
 void Canvas::DrawRect(const Rect& rect, const TextureRegion& region, Color color, const Rect& part) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -70,6 +71,11 @@ class Canvas {
                 const Rect& part = {{0, 0}, {1, 1}});
   // A convex polygon, or a fan around the first vertex.
   void DrawPolygon(const std::shared_ptr<const Texture>& texture, std::span<MeshVertex> vertices);
+  // What the script has drawn hides all that lies below it, as a curtain over the whole screen does, if it
+  // is drawn wholly opaque: until something more is drawn, the frame shows only that.
+  void Cover();
+  // Nothing was drawn after the last cover of the frame.
+  bool IsCovered() const { return coveredUpTo == list.vertices.size(); }
 
  private:
   struct State {
@@ -88,6 +94,8 @@ class Canvas {
   DrawList::Batch& BatchFor(const std::shared_ptr<const Texture>& texture, int firstVertex);
 
   DrawList list;
+  // The vertices drawn up to the last cover, if there is one.
+  std::optional<size_t> coveredUpTo;
   State state;
   const IMeshModifier* modifier = nullptr;
   std::vector<Deferred> deferred;

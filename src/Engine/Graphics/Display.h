@@ -26,6 +26,9 @@ class Display : public Service<Display> {
   // The last frame shown had nothing of the game's own in it, only the window's colour: the first screens
   // are still being built, and nothing on the screen can stutter.
   bool IsBlank() const { return canvas.List().batches.empty(); }
+  // The last frame shown had some of the game in sight: neither blank nor all behind a cover, such as the
+  // curtain of a screen that is set up under it.
+  bool ShowsTheGame() const { return !IsBlank() && !canvas.IsCovered(); }
   // The refresh of the display that shows this frame, counted from 1; several frames can share one. Work
   // that is spread over frames counts refreshes, so that a display that shows one frame in two does not
   // get twice as much of it in each.

@@ -36,8 +36,8 @@ class Host {
   // Steps and shows a frame if one is due at this time, in seconds, and says whether it did. Throws
   // what the game reported when it cannot go on.
   bool RunFrame(double now);
-  // The last frame shown had something of the game's own in it, more than the window's colour.
-  bool HasShownAPicture() const { return !engine.display.IsBlank(); }
+  // The last frame shown had some of the game in sight, more than the window's colour or a curtain.
+  bool ShowsTheGame() const { return engine.display.ShowsTheGame(); }
 
  private:
   Letterbox CurrentLetterbox() const { return {window.Size(), engine.device.screenSize}; }

@@ -148,6 +148,13 @@ class CurtainHold : public Script {
   std::vector<WeakRef<const ComesInOverRefreshes>> comingIn;
 };
 
+// Wholly opaque, the curtain leaves nothing of the game in sight, which tells a page to keep its own cover
+// up over the first screen until that screen's curtain begins to lift.
+class HidesItsScreen : public Script {
+ protected:
+  void OnDraw(Canvas& canvas) override { canvas.Cover(); }
+};
+
 }  // namespace
 
 Placement Pinned(std::string name, Anchor anchor, Vec2 size, Vec2 offset) {
@@ -197,6 +204,7 @@ void AddHexagonBackdrop(Node& root) {
 
 Node& AddCurtain(Node& root, float delay) {
   Node& curtain = AddImage(root, {}, Placement::Fill("curtain"), kCream).GetNode();
+  curtain.Add<HidesItsScreen>();
   auto& fade = curtain.Add<FadeBehaviour>(EventMode::Present, FadeMode::FadeOut);
   fade.duration = 0.2f;
   fade.delay = delay;

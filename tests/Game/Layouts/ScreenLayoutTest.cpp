@@ -266,6 +266,24 @@ TEST_F(ScreenLayoutTest, AStageLetsNoPartThroughWhileItsMeadowComesIn) {
   EXPECT_GT(refreshesBringingLayers, 2);
 }
 
+// A page keeps its own cover up until some of the game is in sight, so the title is set up under both: the
+// first frame in sight shows it through its lifting curtain. A new player's welcome, drawn over the
+// curtain, is in sight from its first frame.
+TEST_F(ScreenLayoutTest, TheGameComesInSightAsTheTitlesCurtainLifts) {
+  game->Relaunch();
+  int framesOutOfSight = 0;
+  for (; framesOutOfSight < 300 && !Display::Current().ShowsTheGame(); ++framesOutOfSight) game->Step();
+  ASSERT_TRUE(Display::Current().ShowsTheGame());
+  EXPECT_GT(framesOutOfSight, 3);
+  const auto* title = Screens().GetTopScreen<LogoScreen>();
+  ASSERT_NE(title, nullptr);
+  const Node* curtain = title->GetNode().Find("curtain");
+  ASSERT_NE(curtain, nullptr);
+  EXPECT_GT(curtain->alpha, 0.5f);
+  EXPECT_LT(curtain->alpha, 1);
+  EXPECT_THAT(HiddenNodes(title->GetNode()), testing::IsEmpty());
+}
+
 // What is spread over the first frames of a screen comes in per refresh of the display, so that a slow
 // one never gets twice as much of it in one: the map's curtain alone in the first refresh that shows the
 // map, its widgets in the second, its backdrop from the third, and the meadow's layers over as many

@@ -51,7 +51,7 @@ void OnRefresh() {
     // The time of the refresh itself, free of the delay before this call.
     const double now = EM_ASM_DOUBLE({ return document.timeline.currentTime; }) / 1000;
     if (host->RunFrame(now)) {
-      EM_ASM({ Module.page.onFrame($0, $1); }, Device::Current().neverSleep, host->HasShownAPicture());
+      EM_ASM({ Module.page.onFrame($0, $1); }, Device::Current().neverSleep, host->ShowsTheGame());
     }
   });
 }
