@@ -34,9 +34,17 @@ EFFECT_MARGIN = 0.03
 LATEST_START_SECONDS = 0.03
 # How closely a stretch of the page's recording must match the buttons' click to be taken for one.
 CLICK_MATCH = 0.8
-# The page's recording is its output, which comes some buffers after the mixer's clock.
+# The page's recording is its output, which comes some buffers after the mixer's clock, and a few
+# quanta more from one click to the next.
 LONGEST_PAGE_DELAY = 0.5
-DELAY_TOLERANCE = 0.002
+DELAY_DRIFT = 0.015
+# The browser renders its sound in quanta of so many frames, and drops a few of them at most at once,
+# fewer than the mixer's buffer of 2048.
+QUANTUM = 128
+MOST_DROPPED = 4 * QUANTUM
+# A quantum dropped in the middle of the music has this much sound on either side of it.
+AMID_SOUND = 0.01
+DROP_MARGIN = 0.05
 
 
 def decode(path):
@@ -105,20 +113,46 @@ def clicks_heard(recording):
     return np.array(times) / RATE
 
 
-def page_delay(recording, shots):
-    """How long after the mixer's clock the page's recording hears the mix, the same for every sound, and
-    how many of the clicks asked for are heard after that delay. Found from the clicks that are heard
-    clearly; a click heard as another sound rises under it, or too soon after another, is not one."""
+def page_delays(recording, shots):
+    """How long after the mixer's clock the page's recording hears the mix, at each click that is heard
+    clearly: the times at which it is known, the delays, and how many clicks were asked for. It stays
+    the same between clicks but for the quanta that the browser drops, each of which puts the recording
+    a quantum behind. A click heard as another sound rises under it, or too soon after another, is not
+    heard clearly."""
     asked = np.array([time for time, name, _, _ in shots if name == "click"])
     heard = clicks_heard(recording)
     lags = (heard[None, :] - asked[:, None]).ravel()
     lags = np.round(lags[(lags >= 0) & (lags < LONGEST_PAGE_DELAY)], 3)
     if not len(lags):
-        return 0.0, 0, len(asked)
+        return np.zeros(0), np.zeros(0), len(asked)
     values, counts = np.unique(lags, return_counts=True)
     delay = values[np.argmax(counts)]
-    on_time = (np.abs(heard[None, :] - asked[:, None] - delay) <= DELAY_TOLERANCE).any(axis=1)
-    return float(delay), int(on_time.sum()), len(asked)
+    known, delays = [], []
+    for time in asked:
+        near = heard[np.abs(heard - time - delay) <= DELAY_DRIFT]
+        if len(near):
+            delay = near[np.argmin(np.abs(near - time - delay))] - time
+            known.append(time)
+            delays.append(delay)
+    return np.array(known), np.array(delays), len(asked)
+
+
+def dropped_by_browser(recording):
+    """The render quanta that the browser played as silence: whole quanta of exact zeros, amid sound. A
+    script processor's output, which the game's sound goes through in a page, drops one when the main
+    thread hands over its next buffer just as the browser reads on, and a page with nothing but a script
+    processor playing a tone drops them as often. The mixer's own silence comes and goes by fading, and
+    a gap in what it mixes lasts a buffer of its own or more."""
+    silent = ~np.abs(recording).any(axis=1)
+    edges = np.diff(np.concatenate(([0], silent.astype(np.int8), [0])))
+    dropped = np.zeros(len(recording), bool)
+    for start, end in zip(np.flatnonzero(edges == 1), np.flatnonzero(edges == -1)):
+        before = np.abs(recording[max(start - QUANTUM, 0) : start]).max(initial=0)
+        after = np.abs(recording[end : end + QUANTUM]).max(initial=0)
+        whole = start % QUANTUM == 0 and (end - start) % QUANTUM == 0 and end - start <= MOST_DROPPED
+        if whole and min(before, after) > AMID_SOUND:
+            dropped[start:end] = True
+    return dropped
 
 
 def decibels(power):
@@ -129,8 +163,8 @@ def seconds_to_frames(seconds):
     return int(round(seconds * RATE))
 
 
-def longest_silence(frames):
-    quiet = np.abs(frames).max(axis=1) < SILENCE
+def longest_silence(frames, ignored):
+    quiet = (np.abs(frames).max(axis=1) < SILENCE) & ~ignored
     longest = run = 0
     for is_quiet in quiet:
         run = run + 1 if is_quiet else 0
@@ -196,13 +230,25 @@ def main(raw, is_page=False):
     faults = []
     print(f"{raw.name}: {length:.1f} s, {len(changes)} changes of music, {len(shots)} effects")
     if is_page:
-        delay, on_time, asked = page_delay(recording, shots)
-        print(f"  heard {delay * 1000:.0f} ms after the mixer's clock: {on_time} of {asked} clicks found there")
-        if on_time < asked / 2:
-            faults.append(f"the buttons' click is heard {on_time} times for {asked} asked for")
-        changes = [(time + delay, before, after) for time, before, after in changes]
-        shots = [(time + delay, name, end and end + delay, pitch) for time, name, end, pitch in shots]
-        title_start += delay
+        known, delays, asked = page_delays(recording, shots)
+        if len(known):
+            print(f"  {len(known)} of {asked} clicks heard clearly, {delays.min() * 1000:.0f} to"
+                  f" {delays.max() * 1000:.0f} ms after the mixer's clock")
+        if len(known) < asked / 2:
+            faults.append(f"the buttons' click is heard {len(known)} times for {asked} asked for")
+
+        def heard(time):
+            # As at the last click heard clearly, or at the first.
+            return time + delays[max(np.searchsorted(known, time, "right") - 1, 0)] if len(known) else time
+
+        changes = [(heard(time), before, after) for time, before, after in changes]
+        shots = [(heard(time), name, end and heard(end), pitch) for time, name, end, pitch in shots]
+        title_start = heard(title_start)
+    dropped = dropped_by_browser(recording) if is_page else np.zeros(len(recording), bool)
+    if dropped.any():
+        starts = np.flatnonzero(np.diff(dropped.astype(np.int8), prepend=0) == 1) / RATE
+        print(f"  the browser dropped {int(dropped.sum()) // QUANTUM} quanta of {QUANTUM} frames, at "
+              + ", ".join(f"{time:.2f}" for time in starts) + " s; the rest is measured without them")
 
     lengths = {name: len(decode(AUDIO / f"{name}.ogg")) / RATE for name in {shot[1] for shot in shots}}
     shots = [(time, end or time + lengths[name] / pitch) for time, name, end, pitch in shots]
@@ -210,6 +256,9 @@ def main(raw, is_page=False):
     in_change = np.zeros(len(recording), bool)
     for time, end in shots:
         with_effect[seconds_to_frames(time - EFFECT_MARGIN) : seconds_to_frames(end + EFFECT_MARGIN)] = True
+    # A dropped quantum steps twice and bursts like a click, which rings on in the measure of the bursts.
+    for edge in np.flatnonzero(np.diff(dropped.astype(np.int8), prepend=0, append=0) != 0):
+        with_effect[max(edge - seconds_to_frames(DROP_MARGIN), 0) : edge + seconds_to_frames(DROP_MARGIN)] = True
     for time, _, _ in changes:
         in_change[seconds_to_frames(time + CHANGE_WINDOW[0]) : seconds_to_frames(time + CHANGE_WINDOW[1])] = True
     steps = np.abs(np.diff(recording, axis=0, prepend=recording[:1])).max(axis=1)
@@ -219,7 +268,7 @@ def main(raw, is_page=False):
 
     for time, before, after in changes:
         window = slice(seconds_to_frames(time + CHANGE_WINDOW[0]), seconds_to_frames(time + CHANGE_WINDOW[1]))
-        silence = longest_silence(recording[window])
+        silence = longest_silence(recording[window], dropped[window])
         quietest = decibels(np.convolve(np.square(recording[window]).mean(axis=1), np.ones(RATE // 100),
                                         "valid").min() / (RATE // 100))
         music = ~with_effect[window]
