@@ -233,12 +233,14 @@ double MixerDevice::Now() const {
   return static_cast<double>(mixedFrames) / kSampleRate;
 }
 
-void MixerDevice::Tell(const std::string& request) const {
-  if (listener) listener(Now(), request);
+template <class... Args>
+void MixerDevice::Tell(std::string_view format, const Args&... args) const {
+  // Formatting costs the first frames of a page, which the game has no listener in.
+  if (listener) listener(Now(), fmt::format(fmt::runtime(format), args...));
 }
 
 void MixerDevice::PlayOnce(const AudioClip& clip, float volume, float pitch) {
-  Tell(fmt::format("once {} {:.3f} {:.4f}", clip.Name(), volume, pitch));
+  Tell("once {} {:.3f} {:.4f}", clip.Name(), volume, pitch);
   if (state != State::Open) return;
   const Sound& sound = Load(clip.Path());
   if (sound.stream)
@@ -257,12 +259,12 @@ void MixerDevice::PlayOnce(const AudioClip& clip, float volume, float pitch) {
 
 AudioDevice::Voice MixerDevice::Start(const AudioClip& clip, float volume, bool loop) {
   voices[++newestVoice] = {.path = clip.Path(), .volume = volume, .loop = loop, .startTime = Now()};
-  Tell(fmt::format("start {} {} {:.3f} {}", newestVoice, clip.Name(), volume, loop ? "loop" : "once"));
+  Tell("start {} {} {:.3f} {}", newestVoice, clip.Name(), volume, loop ? "loop" : "once");
   return newestVoice;
 }
 
 void MixerDevice::Adjust(Voice voice, float volume, bool loop) {
-  Tell(fmt::format("adjust {} {:.3f} {}", voice, volume, loop ? "loop" : "once"));
+  Tell("adjust {} {:.3f} {}", voice, volume, loop ? "loop" : "once");
   const auto found = voices.find(voice);
   if (found == voices.end()) return;
   found->second.volume = volume;
@@ -270,7 +272,7 @@ void MixerDevice::Adjust(Voice voice, float volume, bool loop) {
 }
 
 void MixerDevice::Stop(Voice voice) {
-  Tell(fmt::format("stop {}", voice));
+  Tell("stop {}", voice);
   voices.erase(voice);
   if (state != State::Open) return;
   {

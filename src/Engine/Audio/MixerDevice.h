@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Audio/Audio.h"
@@ -68,7 +69,8 @@ class MixerDevice : public AudioDevice {
   bool FollowChunk(Voice voice, Playback& playback, const Sound& sound);
   bool FollowStream(Voice voice, Playback& playback, const Sound& sound);
   void ChooseStream();
-  void Tell(const std::string& request) const;
+  template <class... Args>
+  void Tell(std::string_view format, const Args&... args) const;
   // On the mixer's thread, after the stream was mixed into `samples`.
   void Mix(std::int16_t* samples, int frames);
 
