@@ -62,7 +62,8 @@ val DescribeStage() {
   return stage;
 }
 
-// Every request made of the mixer since the last call, a line each, on the mixer's clock.
+// Every request made of the mixer since the last call, a line each, on the mixer's clock, in a page that
+// was given `window.keepsSoundRequests` before it loaded.
 std::string soundRequests;
 
 std::string TakeSoundRequests() {
@@ -92,8 +93,10 @@ EMSCRIPTEN_BINDINGS(probe) {
 int main() {
   using namespace dizerod;
   return RunGame([] {
-    // Before the title asks for its theme.
-    if (auto* mixer = dynamic_cast<MixerDevice*>(&Audio::Current().Device())) {
+    // Before the title asks for its theme, and only for a test that asks for it before the page loads:
+    // formatting the requests costs the first frames some compiling.
+    auto* mixer = dynamic_cast<MixerDevice*>(&Audio::Current().Device());
+    if (mixer && EM_ASM_INT(return !!window.keepsSoundRequests)) {
       mixer->SetListener([](double now, const std::string& request) {
         soundRequests += fmt::format("{:.4f} {}\n", now, request);
       });

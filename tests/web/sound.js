@@ -10,6 +10,7 @@ const [output = 'page.raw'] = process.argv.slice(2);
 
 // Whatever plays into the speakers is heard by a recorder too.
 function recordSound() {
+  window.keepsSoundRequests = true;
   window.recorded = [];
   window.recordedFrames = 0;
   const { connect } = AudioNode.prototype;
