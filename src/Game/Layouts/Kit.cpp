@@ -95,7 +95,7 @@ class CurtainHold : public Script {
       hidden.pop_front();
       if (!next) continue;
       next->isHidden = false;
-      if (next->Get<ComesInChildByChild>()) HoldBack(*next);
+      if (Node* part = ComingInChildByChild(*next)) HoldBack(*part);
       // One that brings its own pictures in takes this refresh for them.
       if (const auto* part = next->Get<ComesInOverRefreshes>()) {
         comingIn.emplace_back(*part);
@@ -107,6 +107,14 @@ class CurtainHold : public Script {
   }
 
  private:
+  // The part itself, or one inside it through nodes of one child each, such as the safe area's.
+  static Node* ComingInChildByChild(Node& part) {
+    for (Node* node = &part;; node = node->Children().front().get()) {
+      if (node->Get<ComesInChildByChild>()) return node;
+      if (node->ChildCount() != 1) return nullptr;
+    }
+  }
+
   static bool Draws(const Node& node) {
     if (!node.IsActiveInHierarchy() || node.isHidden) return false;
     const auto& scripts = node.Scripts();

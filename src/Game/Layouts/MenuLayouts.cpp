@@ -121,6 +121,8 @@ void BuildSelectStageScreen(Node& root, Edition edition) {
   }
 
   Node& safeArea = AddSafeArea(root);
+  // Each stroking the letters of its caption.
+  LetInChildByChild(safeArea);
   AddBackButton(safeArea);
   AddSoundButton(safeArea, Pinned("soundButton", Anchors::TopLeft, {}, {130, 0}));
   screen.inventoryButton = &AddMenuButton(safeArea, "icons/inventory", "Inventário",

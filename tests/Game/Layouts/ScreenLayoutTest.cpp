@@ -233,6 +233,29 @@ TEST_F(ScreenLayoutTest, EveryFrameThatTheCurtainLetsThroughShowsTheWholeScreen)
   }
 }
 
+// Each of the map's buttons strokes the letters of its own number or caption, so they come through the
+// curtain one a refresh, the menu buttons from inside the safe area.
+TEST_F(ScreenLayoutTest, TheMapsButtonsComeThroughItsCurtainOneARefresh) {
+  const Strings buttons = {"stage1", "stage2", "inventoryButton", "craftingButton"};
+  Screens().RemoveUntilScreen<LogoScreen>().Forget();
+  game->Tap("JOGAR");
+  std::map<std::string, int> firstShown;
+  for (int frame = 0; frame < 60; ++frame, game->Step()) {
+    Node& screen = Screens().GetTopScreen()->GetNode();
+    if (screen.name != "SelectStageScreen") continue;
+    for (const std::string& name : buttons) {
+      bool isShown = true;
+      for (const Node* node = screen.Find(name); node; node = node->Parent())
+        isShown = isShown && !node->isHidden;
+      if (isShown) firstShown.try_emplace(name, frame);
+    }
+  }
+  std::set<int> refreshes;
+  for (const auto& [name, frame] : firstShown) refreshes.insert(frame);
+  EXPECT_EQ(firstShown.size(), buttons.size());
+  EXPECT_EQ(refreshes.size(), buttons.size());
+}
+
 // The meadow brings its layers in on its own, a few large pictures a refresh, and the curtain lets no
 // other part through in those refreshes, which would then paint both, and lifts once all are in.
 TEST_F(ScreenLayoutTest, AStageLetsNoPartThroughWhileItsMeadowComesIn) {
