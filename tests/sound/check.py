@@ -43,7 +43,7 @@ DELAY_DRIFT = 0.015
 QUANTUM = 128
 MOST_DROPPED = 4 * QUANTUM
 # A quantum dropped in the middle of the music has this much sound on either side of it.
-AMID_SOUND = 0.01
+AMID_SOUND = 0.002
 DROP_MARGIN = 0.05
 
 
