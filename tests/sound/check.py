@@ -3,8 +3,8 @@
 
 Usage: check.py [--page] RECORDING [WINDOW_RECORDING]
 Both are raw 16-bit stereo at 44100 Hz; RECORDING.log lies beside the first, on the mixer's clock, which a
-page's recording hears some buffers later. The second holds the first
-seconds of the game in its window, where the first frames are as slow as a player meets them.
+page's recording hears some buffers later. The second holds the first seconds of the game in its window,
+where the first frames are as slow as a player meets them.
 """
 
 import re
@@ -116,8 +116,8 @@ def clicks_heard(recording):
 def page_delays(recording, shots):
     """How long after the mixer's clock the page's recording hears the mix, at each click that is heard
     clearly: the times at which it is known, the delays, and how many clicks were asked for. It stays
-    the same between clicks but for the quanta that the browser drops, each of which puts the recording
-    a quantum behind. A click heard as another sound rises under it, or too soon after another, is not
+    the same between clicks but for the quanta that the browser drops or skips, each of which puts the
+    recording a quantum behind or ahead. A click heard as another sound rises under it, or too soon after another, is not
     heard clearly."""
     asked = np.array([time for time, name, _, _ in shots if name == "click"])
     heard = clicks_heard(recording)

@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "Engine/Audio/MixerDevice.h"
-#include "Engine/Core/Error.h"
 #include "Engine/Host/RunGame.h"
 #include "Game/Gameplay/Bees/GameBee.h"
 #include "Game/Gameplay/Projectiles/GameBullet.h"
@@ -19,6 +18,7 @@
 #include "Game/UI/Utils/Navigation.h"
 #include "GameDriver.h"
 #include "SceneSearch.h"
+#include "SoundRecorder.h"
 
 namespace dizerod {
 namespace {
@@ -97,9 +97,8 @@ int main() {
     // formatting the requests costs the first frames some compiling.
     auto* mixer = dynamic_cast<MixerDevice*>(&Audio::Current().Device());
     if (mixer && EM_ASM_INT(return !!window.keepsSoundRequests)) {
-      mixer->SetListener([](double now, const std::string& request) {
-        soundRequests += fmt::format("{:.4f} {}\n", now, request);
-      });
+      mixer->SetListener(
+          [](double now, const std::string& request) { soundRequests += SoundLogLine(now, request); });
     }
     BuildStartScene(Edition::Player);
   });

@@ -8,6 +8,10 @@
 
 namespace dizerod {
 
+std::string SoundLogLine(double now, const std::string& request) {
+  return fmt::format("{:.4f} {}\n", now, request);
+}
+
 SoundRecorder::SoundRecorder(const std::string& file) : log(file + ".log") {
   if (!log) throw Error("can't write {}.log", file);
   setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -26,7 +30,7 @@ void SoundRecorder::EndFrame(int framesPerSecond) {
 }
 
 void SoundRecorder::Note(const std::string& text) {
-  log << fmt::format("{:.4f} {}\n", Now(), text);
+  log << SoundLogLine(Now(), text);
 }
 
 }  // namespace dizerod

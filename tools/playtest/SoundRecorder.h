@@ -8,6 +8,9 @@
 
 namespace dizerod {
 
+// A line of a log of the mixer's requests, as tests/sound/check.py reads it.
+std::string SoundLogLine(double now, const std::string& request);
+
 // The sound card, played in real time through SDL's disk driver into FILE, with what the game asked of
 // it written to FILE.log on the mixer's clock, so that the recording can be read against it.
 class SoundRecorder : public MixerDevice {
