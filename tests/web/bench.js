@@ -3,6 +3,7 @@
 // script time of a frame against the boss on hard, slowed four and six times. Fails when a frame that
 // opens something passes the budget of a 30 Hz display.
 
+import { loadavg } from 'node:os';
 import { withPhone } from './phone.js';
 import { Player } from './player.js';
 
@@ -127,6 +128,20 @@ function printProfile(title, { nodes, samples, timeDeltas }) {
 
 const megabytes = (bytes) => (bytes / 2 ** 20).toFixed(1);
 
+// The same game gives other figures on a slower or a busier machine: a fixed loop of script, timed in the
+// page before it is slowed, and the machine's load, tell a run on a slow host from a slow game.
+function timeFixedLoop() {
+  const times = [];
+  let hash = 0;
+  for (let run = 0; run < 7; ++run) {
+    const start = performance.now();
+    for (let i = 0; i < 2e7; ++i) hash = (Math.imul(hash, 31) + i) | 0;
+    times.push(performance.now() - start);
+  }
+  // The hash is handed back so that the loop cannot be left out.
+  return [times.sort((a, b) => a - b)[3], hash];
+}
+
 // What each step opens, and the taps that open it.
 const openings = [
   ['The map', 'tap JOGAR'],
@@ -199,6 +214,8 @@ await withPhone(async (phone) => {
     return { script: usedSize, wasm, used, textures };
   };
 
+  const [loopTime] = await page.evaluate(timeFixedLoop);
+  const loadBefore = loadavg()[0];
   await page.addInitScript(watchFrames);
   if (profiling) await devTools.send('Profiler.enable');
   if (profiling) await devTools.send('Profiler.setSamplingInterval', { interval: 200 });
@@ -218,6 +235,10 @@ await withPhone(async (phone) => {
   }
   for (const [name, script] of toTheBoss) await open(name, script);
 
+  console.log(
+    `This machine: a fixed loop of script ${loopTime.toFixed(0)} ms unslowed, ` +
+      `load ${loadBefore.toFixed(1)} before the bench and ${loadavg()[0].toFixed(1)} after its openings`,
+  );
   console.log(`Slowed ${slowdown} times from the start, the longest frame while`);
   for (const [name, time] of worst) console.log(`  ${name}: ${time.toFixed(1)} ms`);
   const coveredTime = covered.reduce((sum, time) => sum + time, 0);
