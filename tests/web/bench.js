@@ -1,7 +1,7 @@
 // Plays the page in Chromium as a phone's processor would run it, slowed four times from before the first
 // frame: the longest frame while each screen and popup opens, memory over four rounds of a stage, and the
-// script time of a frame against the boss on hard, slowed four and six times. Fails when a frame that
-// opens something passes the budget of a 30 Hz display.
+// script time of a refresh against the boss on hard, slowed four and six times, and four times at 30 Hz.
+// Fails when a frame that opens something passes the budget of a 30 Hz display.
 
 import { loadavg } from 'node:os';
 import { withPhone } from './phone.js';
@@ -29,15 +29,25 @@ function watchFrames() {
     hasDrawn = true;
     clear.call(this, mask);
   };
+  // A display of half the rate, as a phone in low-power mode shows, passes over every other refresh.
+  // The callbacks of one refresh share its time.
+  window.refreshesShown = 1;
+  let refresh = 0;
+  let lastTime;
   const request = requestAnimationFrame;
-  window.requestAnimationFrame = (callback) =>
-    request((time) => {
+  window.requestAnimationFrame = (callback) => {
+    const onRefresh = (time) => {
+      if (time !== lastTime) ++refresh;
+      lastTime = time;
+      if (refresh % refreshesShown) return request(onRefresh);
       hasDrawn = false;
       const start = performance.now();
       callback(time);
       const isCovered = document.documentElement.dataset.state === 'loading';
       if (hasDrawn) (isCovered ? coveredTimes : frameTimes).push(performance.now() - start);
-    });
+    };
+    return request(onRefresh);
+  };
 
   const textures = new Map();
   const bound = new Map();
@@ -252,12 +262,14 @@ await withPhone(async (phone) => {
     console.log(`  ${when}: ${megabytes(script)}, ${megabytes(wasm)} (${megabytes(used)}), ${megabytes(textures)}`);
   }
 
-  // Each fight from its start, once the stage's first frames have passed.
-  for (const rate of [4, 6]) {
-    if (rate !== slowdown) {
+  // Each fight from its start, once the stage's first frames have passed; at 30 Hz a refresh steps two
+  // frames of the game and draws one.
+  for (const [rate, hertz] of [[4, 60], [6, 60], [4, 30]]) {
+    if (rate !== slowdown || hertz !== 60) {
       await phone.startGame();
       await player.play(['tap JOGAR', ...toTheBoss.map(([, script]) => script)].join('\n'));
     }
+    await page.evaluate((shown) => (refreshesShown = shown), 60 / hertz);
     await player.grabStick();
     await phone.press(await player.find('shootButton'), 2);
     await slowBy(rate);
@@ -271,7 +283,8 @@ await withPhone(async (phone) => {
     }
     await phone.release(2);
     await phone.release(1);
-    report(`The boss on hard, slowed ${rate} times`, times);
+    report(`The boss on hard, slowed ${rate} times${hertz === 60 ? '' : `, at ${hertz} Hz`}`, times);
+    await page.evaluate(() => (refreshesShown = 1));
     await slowBy(slowdown);
   }
 
