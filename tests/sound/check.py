@@ -45,6 +45,10 @@ MOST_DROPPED = 4 * QUANTUM
 # A quantum dropped in the middle of the music has this much sound on either side of it.
 AMID_SOUND = 0.002
 DROP_MARGIN = 0.05
+# A quantum that the browser skips leaves no silence: the music on the far side of a step is the next theme
+# some quanta further on. Compared over so many frames, as closely as that.
+SKIP_PROBE = 2048
+SKIP_MATCH = 0.85
 
 
 def decode(path):
@@ -153,6 +157,37 @@ def dropped_by_browser(recording):
         if whole and min(before, after) > AMID_SOUND:
             dropped[start:end] = True
     return dropped
+
+
+def skipped_by_browser(recording, point, theme, begun):
+    """How many quanta the browser skipped at a step in the recording, if the stretch after it is the next
+    theme as many quanta further on than the stretch before it; 0 if not. Slowed, and now and then at full
+    speed, the browser leaves a render quantum out of its output, which sounds like a click. Only known
+    where the next theme, begun when it was asked for, is most of what is heard: while the theme before it
+    fades, or in a theme that goes on from where it was, such a skip is still taken for a click."""
+    mono = recording.sum(axis=1)
+    before = mono[point - QUANTUM // 2 - SKIP_PROBE : point - QUANTUM // 2]
+    after = mono[point + QUANTUM // 2 : point + QUANTUM // 2 + SKIP_PROBE]
+    if len(before) < SKIP_PROBE or len(after) < SKIP_PROBE:
+        return 0
+
+    def match(probe, at):
+        heard = theme[at : at + len(probe)]
+        if at < 0 or len(heard) < len(probe):
+            return 0
+        return float(probe @ heard / (np.linalg.norm(probe) * np.linalg.norm(heard) + 1e-12))
+
+    # Where in the theme the stretch before lies, near where it would be had the theme begun when it was
+    # asked for: it repeats itself further on.
+    first = max(point - begun - RATE, 0)
+    at = first + int(np.argmax(correlate(theme[first : point - begun + RATE], before)))
+    if match(before, at) < SKIP_MATCH:
+        return 0
+    gap = SKIP_PROBE + QUANTUM
+    if match(after, at + gap) >= SKIP_MATCH:
+        return 0
+    return next((count for count in range(1, MOST_DROPPED // QUANTUM + 1)
+                 if match(after, at + gap + count * QUANTUM) >= SKIP_MATCH), 0)
 
 
 def decibels(power):
@@ -266,12 +301,27 @@ def main(raw, is_page=False):
     music_only = ~with_effect & ~in_change
     music_only[: seconds_to_frames(title_start + 0.5)] = False
 
+    themes = {}
     for time, before, after in changes:
         window = slice(seconds_to_frames(time + CHANGE_WINDOW[0]), seconds_to_frames(time + CHANGE_WINDOW[1]))
         silence = longest_silence(recording[window], dropped[window])
         quietest = decibels(np.convolve(np.square(recording[window]).mean(axis=1), np.ones(RATE // 100),
                                         "valid").min() / (RATE // 100))
         music = ~with_effect[window]
+        if is_page:
+            # The loudest bursts in the change, while each is a quantum that the browser skipped, at the
+            # largest step of its 10 ms.
+            theme = themes.setdefault(after, decode(AUDIO / f"{after}.ogg").sum(axis=1))
+            while music.any():
+                burst_at = window.start + int(np.argmax(np.where(music, bursts[window], -200)))
+                point = burst_at + int(np.argmax(steps[burst_at : burst_at + RATE // 100]))
+                count = skipped_by_browser(recording, point, theme, seconds_to_frames(time))
+                if not count:
+                    break
+                print(f"  the browser skipped {count} quanta of {QUANTUM} frames at {point / RATE:.2f} s;"
+                      " the change is measured without them")
+                margin = seconds_to_frames(DROP_MARGIN)
+                music[max(point - margin - window.start, 0) : point + margin - window.start] = False
         step = steps[window][music].max() if music.any() else 0
         # The music's own steps, in the seconds on either side, played as they always are.
         around = np.zeros(len(recording), bool)
