@@ -121,8 +121,8 @@ def page_delays(recording, shots):
     """How long after the mixer's clock the page's recording hears the mix, at each click that is heard
     clearly: the times at which it is known, the delays, and how many clicks were asked for. It stays
     the same between clicks but for the quanta that the browser drops or skips, each of which puts the
-    recording a quantum behind or ahead. A click heard as another sound rises under it, or too soon after another, is not
-    heard clearly."""
+    recording a quantum behind or ahead. A click heard as another sound rises under it, or too soon after
+    another, is not heard clearly."""
     asked = np.array([time for time, name, _, _ in shots if name == "click"])
     heard = clicks_heard(recording)
     lags = (heard[None, :] - asked[:, None]).ravel()
@@ -311,7 +311,9 @@ def main(raw, is_page=False):
         if is_page:
             # The loudest bursts in the change, while each is a quantum that the browser skipped, at the
             # largest step of its 10 ms.
-            theme = themes.setdefault(after, decode(AUDIO / f"{after}.ogg").sum(axis=1))
+            if after not in themes:
+                themes[after] = decode(AUDIO / f"{after}.ogg").sum(axis=1)
+            theme = themes[after]
             while music.any():
                 burst_at = window.start + int(np.argmax(np.where(music, bursts[window], -200)))
                 point = burst_at + int(np.argmax(steps[burst_at : burst_at + RATE // 100]))
