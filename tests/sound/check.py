@@ -49,6 +49,12 @@ DROP_MARGIN = 0.05
 # some quanta further on. Compared over so many frames, as closely as that.
 SKIP_PROBE = 2048
 SKIP_MATCH = 0.85
+# The theme before a change plays on as it was until it fades: it is found in the seconds before the
+# change, where it must match as closely as that, and a step no larger than its own at the same place, with
+# a little room for the rounding of both, is its own.
+OWN_PROBE_SECONDS = 1.5
+OWN_MATCH = 0.95
+OWN_ROUNDING = 0.001
 
 
 def decode(path):
@@ -190,6 +196,30 @@ def skipped_by_browser(recording, point, theme, begun):
                  if match(after, at + gap + count * QUANTUM) >= SKIP_MATCH), 0)
 
 
+def steps_of_theme_before(recording, theme, end, ignored):
+    """The steps of the theme that plays up to the frame `end`, from there on, at the place where it goes
+    on in the recording, times its gain there; None where it is not found. `ignored`: the frames with
+    another sound in them."""
+    start = end - seconds_to_frames(OWN_PROBE_SECONDS)
+    if start < 0:
+        return None
+    probe = recording[start:end].sum(axis=1)
+    mono = theme.sum(axis=1)
+    # A theme loops, so the stretch may run over its end.
+    lag = int(np.argmax(correlate(np.concatenate((mono, mono[: len(probe)])), probe))) % len(mono)
+    heard = np.take(mono, np.arange(lag, lag + len(probe)), mode="wrap")
+    clean = ~ignored[start:end]
+    if not clean.any():
+        return None
+    probe, heard = probe[clean], heard[clean]
+    if probe @ heard / (np.linalg.norm(probe) * np.linalg.norm(heard) + 1e-12) < OWN_MATCH:
+        return None
+    gain = probe @ heard / (heard @ heard + 1e-12)
+    # From the frame before `end`, for the steps into the frames from `end` on.
+    place = np.arange(lag + end - start - 1, lag + len(recording) - start) % len(mono)
+    return gain * np.abs(np.diff(theme[place], axis=0)).max(axis=1)
+
+
 def decibels(power):
     return 10 * np.log10(max(power, 1e-12))
 
@@ -302,6 +332,12 @@ def main(raw, is_page=False):
     music_only[: seconds_to_frames(title_start + 0.5)] = False
 
     themes = {}
+
+    def theme_named(name):
+        if name not in themes:
+            themes[name] = decode(AUDIO / f"{name}.ogg")
+        return themes[name]
+
     for time, before, after in changes:
         window = slice(seconds_to_frames(time + CHANGE_WINDOW[0]), seconds_to_frames(time + CHANGE_WINDOW[1]))
         silence = longest_silence(recording[window], dropped[window])
@@ -311,9 +347,7 @@ def main(raw, is_page=False):
         if is_page:
             # The loudest bursts in the change, while each is a quantum that the browser skipped, at the
             # largest step of its 10 ms.
-            if after not in themes:
-                themes[after] = decode(AUDIO / f"{after}.ogg").sum(axis=1)
-            theme = themes[after]
+            theme = theme_named(after).sum(axis=1)
             while music.any():
                 burst_at = window.start + int(np.argmax(np.where(music, bursts[window], -200)))
                 point = burst_at + int(np.argmax(steps[burst_at : burst_at + RATE // 100]))
@@ -324,7 +358,13 @@ def main(raw, is_page=False):
                       " the change is measured without them")
                 margin = seconds_to_frames(DROP_MARGIN)
                 music[max(point - margin - window.start, 0) : point + margin - window.start] = False
-        step = steps[window][music].max() if music.any() else 0
+        # Leaving out a step that the theme before it makes by itself there, at the start of the change or
+        # as it fades.
+        stepping = music.copy()
+        theirs = steps_of_theme_before(recording, theme_named(before), window.start, with_effect | dropped)
+        if theirs is not None:
+            stepping &= steps[window] > theirs[: window.stop - window.start] + OWN_ROUNDING
+        step = steps[window][stepping].max() if stepping.any() else 0
         # The music's own steps, in the seconds on either side, played as they always are.
         around = np.zeros(len(recording), bool)
         around[seconds_to_frames(time - CONTEXT_SECONDS) : seconds_to_frames(time + CHANGE_WINDOW[1]
