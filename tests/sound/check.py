@@ -45,7 +45,7 @@ MOST_DROPPED = 4 * QUANTUM
 # A quantum dropped in the middle of the music has this much sound on either side of it.
 AMID_SOUND = 0.002
 DROP_MARGIN = 0.05
-# A quantum that the browser skips leaves no silence: the music on the far side of a step is the next theme
+# A quantum that the browser skips leaves no silence: the music on the far side of a step is the theme
 # some quanta further on. Compared over so many frames, as closely as that.
 SKIP_PROBE = 2048
 SKIP_MATCH = 0.85
@@ -165,12 +165,12 @@ def dropped_by_browser(recording):
     return dropped
 
 
-def skipped_by_browser(recording, point, theme, begun):
-    """How many quanta the browser skipped at a step in the recording, if the stretch after it is the next
-    theme as many quanta further on than the stretch before it; 0 if not. Slowed, and now and then at full
-    speed, the browser leaves a render quantum out of its output, which sounds like a click. Only known
-    where the next theme, begun when it was asked for, is most of what is heard: while the theme before it
-    fades, or in a theme that goes on from where it was, such a skip is still taken for a click."""
+def skipped_by_browser(recording, point, theme):
+    """How many quanta the browser skipped at a step in the recording, if the stretch after it is the theme
+    as many quanta further on than the stretch before it; 0 if not. Slowed, and now and then at full speed,
+    the browser leaves a render quantum out of its output, which sounds like a click. Only known where the
+    theme is most of what is heard: while the theme before it fades, such a skip is still taken for a
+    click."""
     mono = recording.sum(axis=1)
     before = mono[point - QUANTUM // 2 - SKIP_PROBE : point - QUANTUM // 2]
     after = mono[point + QUANTUM // 2 : point + QUANTUM // 2 + SKIP_PROBE]
@@ -178,15 +178,15 @@ def skipped_by_browser(recording, point, theme, begun):
         return 0
 
     def match(probe, at):
-        heard = theme[at : at + len(probe)]
-        if at < 0 or len(heard) < len(probe):
-            return 0
+        heard = np.take(theme, np.arange(at, at + len(probe)), mode="wrap")
         return float(probe @ heard / (np.linalg.norm(probe) * np.linalg.norm(heard) + 1e-12))
 
-    # Where in the theme the stretch before lies, near where it would be had the theme begun when it was
-    # asked for: it repeats itself further on.
-    first = max(point - begun - RATE, 0)
-    at = first + int(np.argmax(correlate(theme[first : point - begun + RATE], before)))
+    # Where in the theme, which loops, the stretch before lies: weighed by the theme's own loudness there,
+    # so that a loud passage does not outweigh the one that matches.
+    looped = np.concatenate((theme, theme[: len(before)]))
+    power = np.concatenate(([0], np.cumsum(np.square(looped, dtype=float))))
+    local = np.sqrt(np.maximum(power[len(before) :] - power[: -len(before)], 0))
+    at = int(np.argmax(correlate(looped, before) / np.maximum(local, 1e-3 * np.linalg.norm(before))))
     if match(before, at) < SKIP_MATCH:
         return 0
     gap = SKIP_PROBE + QUANTUM
@@ -338,6 +338,28 @@ def main(raw, is_page=False):
             themes[name] = decode(AUDIO / f"{name}.ogg")
         return themes[name]
 
+    def around(time):
+        frames = np.zeros(len(recording), bool)
+        frames[seconds_to_frames(time - CONTEXT_SECONDS) : seconds_to_frames(time + CHANGE_WINDOW[1]
+                                                                               + CONTEXT_SECONDS)] = True
+        return frames
+
+    if is_page:
+        # A quantum that the browser skipped in the music around a change would pass for the music's own
+        # step and burst there: the largest steps at the edges of quanta, while each is one.
+        edges = np.arange(len(recording)) % QUANTUM == 0
+        for time, before, after in changes:
+            while (candidates := np.flatnonzero(around(time) & music_only & edges)).size:
+                point = int(candidates[np.argmax(steps[candidates])])
+                theme = theme_named(before if point < seconds_to_frames(time) else after).sum(axis=1)
+                count = skipped_by_browser(recording, point, theme)
+                if not count:
+                    break
+                print(f"  the browser skipped {count} quanta of {QUANTUM} frames at {point / RATE:.2f} s;"
+                      " the music around the change is measured without them")
+                margin = seconds_to_frames(DROP_MARGIN)
+                music_only[max(point - margin, 0) : point + margin] = False
+
     for time, before, after in changes:
         window = slice(seconds_to_frames(time + CHANGE_WINDOW[0]), seconds_to_frames(time + CHANGE_WINDOW[1]))
         silence = longest_silence(recording[window], dropped[window])
@@ -351,7 +373,7 @@ def main(raw, is_page=False):
             while music.any():
                 burst_at = window.start + int(np.argmax(np.where(music, bursts[window], -200)))
                 point = burst_at + int(np.argmax(steps[burst_at : burst_at + RATE // 100]))
-                count = skipped_by_browser(recording, point, theme, seconds_to_frames(time))
+                count = skipped_by_browser(recording, point, theme)
                 if not count:
                     break
                 print(f"  the browser skipped {count} quanta of {QUANTUM} frames at {point / RATE:.2f} s;"
@@ -366,12 +388,9 @@ def main(raw, is_page=False):
             stepping &= steps[window] > theirs[: window.stop - window.start] + OWN_ROUNDING
         step = steps[window][stepping].max() if stepping.any() else 0
         # The music's own steps, in the seconds on either side, played as they always are.
-        around = np.zeros(len(recording), bool)
-        around[seconds_to_frames(time - CONTEXT_SECONDS) : seconds_to_frames(time + CHANGE_WINDOW[1]
-                                                                              + CONTEXT_SECONDS)] = True
-        own_step = steps[around & music_only].max()
+        own_step = steps[around(time) & music_only].max()
         burst = bursts[window][music].max() if music.any() else -200
-        own_burst = bursts[around & music_only].max()
+        own_burst = bursts[around(time) & music_only].max()
         print(f"  {time:7.2f} s {before} to {after}: step {step:.4f} (the music's own up to {own_step:.4f}),"
               f" above {CLICK_BAND_HZ / 1000} kHz {burst:.0f} dB (the music's own up to {own_burst:.0f} dB),"
               f" quietest 10 ms {quietest:.0f} dBFS, silent for {silence * 1000:.0f} ms")
