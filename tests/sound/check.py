@@ -344,42 +344,52 @@ def main(raw, is_page=False):
                                                                                + CONTEXT_SECONDS)] = True
         return frames
 
+    def leave_out_skips(frames, pick, theme_at, what):
+        """Leaves out of `frames`, the frames of the recording that still count, each quantum that the
+        browser skipped at the point that `pick` chooses among them, while it is one."""
+        while (point := pick(frames)) is not None:
+            count = skipped_by_browser(recording, point, theme_named(theme_at(point)).sum(axis=1))
+            if not count:
+                return
+            print(f"  the browser skipped {count} quanta of {QUANTUM} frames at {point / RATE:.2f} s;"
+                  f" {what} is measured without them")
+            margin = seconds_to_frames(DROP_MARGIN)
+            frames[max(point - margin, 0) : point + margin] = False
+
     if is_page:
         # A quantum that the browser skipped in the music around a change would pass for the music's own
         # step and burst there: the largest steps at the edges of quanta, while each is one.
         edges = np.arange(len(recording)) % QUANTUM == 0
         for time, before, after in changes:
-            while (candidates := np.flatnonzero(around(time) & music_only & edges)).size:
-                point = int(candidates[np.argmax(steps[candidates])])
-                theme = theme_named(before if point < seconds_to_frames(time) else after).sum(axis=1)
-                count = skipped_by_browser(recording, point, theme)
-                if not count:
-                    break
-                print(f"  the browser skipped {count} quanta of {QUANTUM} frames at {point / RATE:.2f} s;"
-                      " the music around the change is measured without them")
-                margin = seconds_to_frames(DROP_MARGIN)
-                music_only[max(point - margin, 0) : point + margin] = False
+            near = around(time) & edges
+
+            def largest_step_at_an_edge(frames):
+                candidates = np.flatnonzero(near & frames)
+                return int(candidates[np.argmax(steps[candidates])]) if candidates.size else None
+
+            leave_out_skips(music_only, largest_step_at_an_edge,
+                            lambda point: before if point < seconds_to_frames(time) else after,
+                            "the music around the change")
 
     for time, before, after in changes:
         window = slice(seconds_to_frames(time + CHANGE_WINDOW[0]), seconds_to_frames(time + CHANGE_WINDOW[1]))
         silence = longest_silence(recording[window], dropped[window])
         quietest = decibels(np.convolve(np.square(recording[window]).mean(axis=1), np.ones(RATE // 100),
                                         "valid").min() / (RATE // 100))
-        music = ~with_effect[window]
+        in_change_music = np.zeros(len(recording), bool)
+        in_change_music[window] = ~with_effect[window]
         if is_page:
             # The loudest bursts in the change, while each is a quantum that the browser skipped, at the
             # largest step of its 10 ms.
-            theme = theme_named(after).sum(axis=1)
-            while music.any():
-                burst_at = window.start + int(np.argmax(np.where(music, bursts[window], -200)))
-                point = burst_at + int(np.argmax(steps[burst_at : burst_at + RATE // 100]))
-                count = skipped_by_browser(recording, point, theme)
-                if not count:
-                    break
-                print(f"  the browser skipped {count} quanta of {QUANTUM} frames at {point / RATE:.2f} s;"
-                      " the change is measured without them")
-                margin = seconds_to_frames(DROP_MARGIN)
-                music[max(point - margin - window.start, 0) : point + margin - window.start] = False
+            def largest_step_of_the_loudest_burst(frames):
+                if not frames.any():
+                    return None
+                burst_at = int(np.argmax(np.where(frames, bursts, -200)))
+                return burst_at + int(np.argmax(steps[burst_at : burst_at + RATE // 100]))
+
+            leave_out_skips(in_change_music, largest_step_of_the_loudest_burst, lambda _: after,
+                            "the change")
+        music = in_change_music[window]
         # Leaving out a step that the theme before it makes by itself there, at the start of the change or
         # as it fades.
         stepping = music.copy()
