@@ -69,7 +69,7 @@ Task<> UIScreen::SetStateToFocusIn(const CancellationToken& token) {
 
 Task<> UIScreen::SetStateToFocusOut(const CancellationToken& token) {
   isFocused = false;
-  actingWidget = nullptr;
+  actingWidget.reset();
   return focusOutEvent.CallAsync(token);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Scene/Node.h"
+#include "Engine/Scene/Ref.h"
 #include "KivEvents/Event.h"
 
 namespace dizerod {
@@ -51,8 +52,9 @@ class UIScreen : public Script {
 
   // One touch, one action: the widget whose tap has set this screen on its way elsewhere, until the
   // screen loses its focus. While the manager still has work under way, the screen's other buttons
-  // ignore taps.
-  const Script* actingWidget = nullptr;
+  // ignore taps. It is held weakly, so that a widget made later where a destroyed one was is not taken
+  // for it, and waits as the others do.
+  std::optional<WeakRef<const Script>> actingWidget;
 
   // The rest is for the manager and its stacks.
 

@@ -315,6 +315,56 @@ TEST_F(WidgetsTest, TheFirstClickDecidesAConfirmation) {
   EXPECT_FALSE(answer.GetResult());
 }
 
+// Made where the last one was, as an allocator may make a destroyed button's successor.
+class RecycledButton : public SimpleButton {
+ public:
+  static void* operator new(size_t size) {
+    if (size > sizeof(slot) || std::exchange(isTaken, true)) throw std::bad_alloc();
+    return slot.data();
+  }
+  static void operator delete(void* /*button*/) { isTaken = false; }
+
+ private:
+  alignas(SimpleButton) static inline std::array<std::byte, sizeof(SimpleButton)> slot;
+  static inline bool isTaken = false;
+};
+
+TEST_F(WidgetsTest, AButtonMadeWhereTheActingOneWasWaitsAsTheOthersDo) {
+  // A screen of its own above the game, which the popup that it opens does not cover.
+  Node& screen = bench.AddChild(Placement::Fill());
+  screen.Add<UIFullScreen<>>();
+  // Laid out in the next frame.
+  const auto add = [this, &screen](std::function<void()> onClick) -> SimpleButton& {
+    Node& node = screen.AddChild({.name = "recycled", .size = {200, 200}});
+    BlockTouches(node);
+    auto& button = node.Add<RecycledButton>();
+    button.onClick = std::move(onClick);
+    game->Step();
+    return button;
+  };
+  // A tap reaches the button in the frame after the finger comes down.
+  const auto press = [this](const SimpleButton& button) {
+    const Vec2 place = button.GetNode().WorldRect().Center();
+    for (const TouchPhase phase : {TouchPhase::Down, TouchPhase::Up}) Input::Current().Touch(phase, 0, place);
+    game->Step(2);
+  };
+  const SimpleButton& first = add([] { OpenScreen<PlayerItemListPopup>({}).Forget(); });
+  press(first);
+  first.GetNode().Destroy();
+  game->Step();
+  int taps = 0;
+  const SimpleButton& second = add([&taps] { ++taps; });
+  ASSERT_EQ(&second, &first);
+  press(second);
+  ASSERT_TRUE(Screens().HasWorkUnderWay());
+  EXPECT_EQ(taps, 0);
+
+  game->WaitUntil([] { return !Screens().HasWorkUnderWay(); }, "the popup");
+  EXPECT_EQ(game->TopScreenName(), "PlayerItemListPopup");
+  press(second);
+  EXPECT_EQ(taps, 1);
+}
+
 struct TutorialOverlayTest : GameTest {
   TutorialOverlayTest() : GameTest(Tutorial::On) {}
 };

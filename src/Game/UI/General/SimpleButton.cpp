@@ -23,13 +23,13 @@ void SimpleButton::OnPointerClick(const PointerEvent& /*event*/) {
   // that set it on its way keeps its own rule for a second tap.
   UIScreen* own = screen.Get();
   const ScreenManager& screens = Provider::Instance().ScreenManager();
-  if (own && own->actingWidget && own->actingWidget != this) {
+  if (own && own->actingWidget && own->actingWidget->Get() != this) {
     if (screens.HasWorkUnderWay()) return;
-    own->actingWidget = nullptr;
+    own->actingWidget.reset();
   }
   const int requests = screens.RequestCount();
   Click().Forget();
-  if (own && screens.RequestCount() != requests) own->actingWidget = this;
+  if (own && screens.RequestCount() != requests) own->actingWidget.emplace(*this);
 }
 
 void SimpleButton::OnCreate() {
