@@ -73,6 +73,7 @@ endurance: packages
 
 lint: packages
 	@scripts/need.sh $(LINT)
+	scripts/test-checks.py
 	scripts/check-layers.py
 	scripts/check-coroutines.py
 	scripts/check-spelling.py

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Fails when a coroutine takes a parameter by reference, or when a lambda with captures is a coroutine.
+"""Fails when a coroutine takes a parameter by reference or as a view, or when a lambda with captures is a
+coroutine.
 
-A coroutine outlives the call that started it: what a reference parameter or a lambda's capture points
-at may be gone by the time it resumes. A function or lambda is a coroutine when its own body, not that of
-a lambda inside it, says co_await, co_return or co_yield.
+A coroutine outlives the call that started it: what a reference parameter, a std::string_view, a
+std::span or a lambda's capture points at may be gone by the time it resumes. A function or lambda is a
+coroutine when its own body, not that of a lambda inside it, says co_await, co_return or co_yield.
 """
 import re
 import sys
@@ -17,6 +18,10 @@ HIDDEN = re.compile(r'//[^\n]*|/\*.*?\*/|R"([^(\s]*)\(.*?\)\1"|"(?:[^"\\\n]|\\.)
 CONTROL = {"if", "for", "while", "switch", "catch", "return", "sizeof", "decltype", "alignof", "noexcept"}
 # What may stand between a parameter list and the body.
 TRAILING = re.compile(r"(?:->[\w:<>,\s*&]*|\b(?:mutable|constexpr|const|noexcept|override|final)|&&?)\s*$")
+# Types that point into what the caller holds, as a reference does.
+VIEW = re.compile(r"(?:std::)?(?:\w*string_view|span)")
+# What may stand before a type, which is then the last word of a parameter without a name.
+QUALIFIERS = {"const", "volatile", "struct", "class"}
 
 
 def blank(match):
@@ -50,12 +55,19 @@ def top_level_parts(text, separator=","):
     return [*parts, text[start:]]
 
 
-def by_reference(parameter):
-    """Whether a parameter's own type is a reference; one inside its template arguments does not count."""
+def into_caller(parameter):
+    """How a parameter's own type points into what the caller holds: "by reference", "as a view", or None.
+    One inside its template arguments does not count."""
     declaration = top_level_parts(parameter, "=")[0]
     while (inner := re.sub(r"<[^<>]*>|\([^()]*\)", "", declaration)) != declaration:
         declaration = inner
-    return "&" in declaration
+    if "&" in declaration:
+        return "by reference"
+    words = re.findall(r"[\w:]+", declaration)
+    # The last word is the parameter's name when a type stands before it.
+    if len(words) > 1 and words[-2] not in QUALIFIERS:
+        words.pop()
+    return "as a view" if any(VIEW.fullmatch(word) for word in words) else None
 
 
 def kind_of(code, brace):
@@ -87,8 +99,9 @@ def kind_of(code, brace):
     return None
 
 
-def mistakes_in(path):
-    code = HIDDEN.sub(blank, path.read_text(encoding="utf-8"))
+def mistakes_in(text, file):
+    """The mistakes in the code `text` of `file`, as lines that name the file and the line."""
+    code = HIDDEN.sub(blank, text)
     # Every block, innermost last, as (opening place, kind).
     opened, functions, found = [], [], []
     for match in re.finditer(r"[{}]|(?<!operator )\bco_(?:await|return|yield)\b", code):
@@ -103,18 +116,19 @@ def mistakes_in(path):
                 functions.append(enclosing)
     for place, (kind, name, parameters) in functions:
         line = code.count("\n", 0, place) + 1
-        where = f"{path.relative_to(ROOT)}:{line}"
+        where = f"{file}:{line}"
         if kind == "lambda" and name:
             found.append(f"{where}: a lambda that captures [{name}] is a coroutine")
         for parameter in top_level_parts(parameters):
-            if by_reference(parameter):
+            if how := into_caller(parameter):
                 what = "a lambda" if kind == "lambda" else name
-                found.append(f"{where}: {what} is a coroutine and takes '{' '.join(parameter.split())}' by reference")
+                found.append(f"{where}: {what} is a coroutine and takes '{' '.join(parameter.split())}' {how}")
     return found
 
 
-mistakes = []
-for folder in FOLDERS:
-    for path in sorted([*(ROOT / folder).rglob("*.h"), *(ROOT / folder).rglob("*.cpp")]):
-        mistakes += mistakes_in(path)
-sys.exit("\n".join(mistakes) or None)
+if __name__ == "__main__":
+    mistakes = []
+    for folder in FOLDERS:
+        for path in sorted([*(ROOT / folder).rglob("*.h"), *(ROOT / folder).rglob("*.cpp")]):
+            mistakes += mistakes_in(path.read_text(encoding="utf-8"), path.relative_to(ROOT))
+    sys.exit("\n".join(mistakes) or None)

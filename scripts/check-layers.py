@@ -18,32 +18,39 @@ LAYERS = [
 
 
 @functools.cache
-def includes(file):
-    """The game's own headers, by their path under src, and the platform's."""
+def includes(source, file):
+    """The game's own headers, by their path under `source`, and the platform's."""
     found = []
-    for name in re.findall(r'^\s*#\s*include\s*["<](.+?)[">]', (SOURCE / file).read_text(), re.MULTILINE):
-        own = [path for path in ((SOURCE / file).parent / name, SOURCE / name) if path.is_file()]
+    for name in re.findall(r'^\s*#\s*include\s*["<](.+?)[">]', (source / file).read_text(), re.MULTILINE):
+        own = [path for path in ((source / file).parent / name, source / name) if path.is_file()]
         if own:
-            found.append(str(own[0].resolve().relative_to(SOURCE)))
+            found.append(str(own[0].resolve().relative_to(source)))
         elif re.match(PLATFORM, name):
             found.append(name)
     return found
 
 
-def trespasses(file, allowed, seen):
-    for header in includes(file):
+def trespasses(source, file, allowed, seen):
+    for header in includes(source, file):
         if header in seen:
             continue
         seen.add(header)
         if not re.match(allowed, header):
             yield header
-        elif (SOURCE / header).is_file():
-            yield from (f"{each}, through {header}" for each in trespasses(header, allowed, seen))
+        elif (source / header).is_file():
+            yield from (f"{each}, through {header}" for each in trespasses(source, header, allowed, seen))
 
 
-mistakes = []
-for path in sorted([*SOURCE.rglob("*.h"), *SOURCE.rglob("*.cpp")]):
-    file = str(path.relative_to(SOURCE))
-    allowed = next(allowed for layer, allowed in LAYERS if re.match(layer, file))
-    mistakes += [f"src/{file} may not use {header}" for header in trespasses(file, allowed, set())]
-sys.exit("\n".join(mistakes) or None)
+def mistakes_under(source):
+    """Each file under the folder `source` that reaches what its layer may not use, with what it reaches."""
+    source = source.resolve()
+    mistakes = []
+    for path in sorted([*source.rglob("*.h"), *source.rglob("*.cpp")]):
+        file = str(path.relative_to(source))
+        allowed = next(allowed for layer, allowed in LAYERS if re.match(layer, file))
+        mistakes += [f"src/{file} may not use {header}" for header in trespasses(source, file, allowed, set())]
+    return mistakes
+
+
+if __name__ == "__main__":
+    sys.exit("\n".join(mistakes_under(SOURCE)) or None)

@@ -94,24 +94,31 @@ def read_kept(path):
     return names, texts
 
 
-names, kept = read_kept(ROOT / "scripts/kept-spelling.txt")
-sources = {}
-for file in sorted((ROOT / "assets/config").glob("*.json")):
-    for text in texts_in_json(json.loads(file.read_bytes())):
-        sources.setdefault(text, file.relative_to(ROOT))
-code = [*ROOT.glob("src/**/*.cpp"), *ROOT.glob("src/**/*.h"), *ROOT.glob("apps/**/*.cpp")]
-literals = {}
-for file in sorted(code):
-    for text in literals_in_cpp(file.read_text(encoding="utf-8")):
-        literals.setdefault(text, file.relative_to(ROOT))
-for text in portuguese_in_code(list(literals)):
-    sources.setdefault(text, literals[text])
+def mistakes_under(root):
+    """Each text under the folder `root` with a word that is not Portuguese, and each kept text that is
+    gone, as lines that name their file."""
+    names, kept = read_kept(root / "scripts/kept-spelling.txt")
+    sources = {}
+    for file in sorted((root / "assets/config").glob("*.json")):
+        for text in texts_in_json(json.loads(file.read_bytes())):
+            sources.setdefault(text, file.relative_to(root))
+    code = [*root.glob("src/**/*.cpp"), *root.glob("src/**/*.h"), *root.glob("apps/**/*.cpp")]
+    literals = {}
+    for file in sorted(code):
+        for text in literals_in_cpp(file.read_text(encoding="utf-8")):
+            literals.setdefault(text, file.relative_to(root))
+    for text in portuguese_in_code(list(literals)):
+        sources.setdefault(text, literals[text])
 
-checked = [text for text in sources if text not in kept]
-unknown = unknown_to("pt_BR", sorted({word for text in checked for word in words_of(text)})) - names
-mistakes = [f"{sources[text]}: {', '.join(sorted(set(words_of(text)) & unknown))} in \"{text}\""
-            for text in checked if set(words_of(text)) & unknown]
-unused = sorted(kept - sources.keys())
-mistakes += [f"scripts/kept-spelling.txt keeps a text that the game no longer has: {json.dumps(text, ensure_ascii=False)}"
-             for text in unused]
-sys.exit("\n".join(mistakes) or None)
+    checked = [text for text in sources if text not in kept]
+    unknown = unknown_to("pt_BR", sorted({word for text in checked for word in words_of(text)})) - names
+    mistakes = [f"{sources[text]}: {', '.join(sorted(set(words_of(text)) & unknown))} in \"{text}\""
+                for text in checked if set(words_of(text)) & unknown]
+    unused = sorted(kept - sources.keys())
+    mistakes += [f"scripts/kept-spelling.txt keeps a text that the game no longer has: {json.dumps(text, ensure_ascii=False)}"
+                 for text in unused]
+    return mistakes
+
+
+if __name__ == "__main__":
+    sys.exit("\n".join(mistakes_under(ROOT)) or None)
