@@ -63,6 +63,25 @@ class EngineTest : public testing::Test {
   Undoer logRedirect;
 };
 
+// Keeps the preferences in another storage, and fails each write while it has a failure to give, as a
+// full or read-only disk would, on any machine.
+class FailingStorage : public PreferenceStorage {
+ public:
+  explicit FailingStorage(std::shared_ptr<PreferenceStorage> kept) : kept(std::move(kept)) {}
+
+  std::optional<std::string> Read() override { return kept->Read(); }
+  void Write(const std::string& text) override {
+    if (failure) throw Error("{}", *failure);
+    kept->Write(text);
+  }
+  std::string SetAside() override { return kept->SetAside(); }
+
+  std::optional<std::string> failure;
+
+ private:
+  std::shared_ptr<PreferenceStorage> kept;
+};
+
 // A folder on a file system of its own, of so many KiB, that only this process sees.
 class TinyDisk {
  public:

@@ -48,43 +48,77 @@ TEST_F(AppTest, AStartThatFailsEndsTheGameWithItsError) {
   EXPECT_EQ(ErrorOf([this] { game->Step(); }), "There is no reward apply option for category 'medal'");
 }
 
-TEST_F(AppTest, WhereProgressCannotBeSavedTheGameOpensAndSaysSoOnceUntilASaveWorks) {
-  constexpr char kCannotSave[] = "Não foi possível salvar o seu progresso.";
+class SaveFailureTest : public GameTest {
+ protected:
+  static constexpr char kCannotSave[] = "Não foi possível salvar o seu progresso.";
+
+  void Launch(std::shared_ptr<PreferenceStorage> storage) {
+    game.reset();
+    game.emplace(GameDriver::Settings{.engine = {.storage = std::move(storage), .audioDevice = sounds}});
+  }
+
+  // Saves again and again, each time with writes failing or not as `setFailing` makes them: the alert
+  // comes once for each run of failures, and the saved text changes only with the saves that work.
+  void ExpectToldOncePerRunOfFailures(PreferenceStorage& saved, const std::function<void(bool)>& setFailing) {
+    Progress().OnboardingCache().SetEnabled(false);
+    game->ExpectScreen("LogoScreen");
+    game->Wait(3);
+    struct Save {
+      bool fails;
+      bool isTold;
+    };
+    for (const Save save : {Save{false, false}, {true, true}, {true, false}, {false, false}, {true, true}}) {
+      const std::optional<std::string> before = saved.Read();
+      setFailing(save.fails);
+      Progress().MaterialsCache().EarnMaterial("polen", 1);
+      setFailing(false);
+      game->Wait(0.1f);
+      EXPECT_EQ(SceneSearch::ShowsText(kCannotSave), save.isTold);
+      game->Wait(3);
+      EXPECT_THAT(TakeErrors(), SizeIs(save.fails ? 1 : 0));
+      EXPECT_EQ(saved.Read() == before, save.fails);
+    }
+  }
+};
+
+TEST_F(SaveFailureTest, WhereProgressCannotBeSavedTheGameOpensAndSaysSoOnceUntilASaveWorks) {
+  const auto storage = std::make_shared<FailingStorage>(std::make_shared<MemoryStorage>());
+  const auto setFailing = [&storage](bool fails) {
+    storage->failure = fails ? std::optional<std::string>("No space left on device") : std::nullopt;
+  };
+  setFailing(true);
+  Launch(storage);
+  game->ExpectScreen("LogoScreen");
+  game->ExpectText(kCannotSave);
+  EXPECT_THAT(TakeErrors(), Each(HasSubstr("No space left")));
+
+  setFailing(false);
+  ExpectToldOncePerRunOfFailures(*storage, setFailing);
+}
+
+TEST_F(SaveFailureTest, AReadOnlyOrAFullDiskIsToldOfAsAnyStorageThatFails) {
   const std::unique_ptr<TinyDisk> readOnly = TinyDisk::Mount(64);
   const std::unique_ptr<TinyDisk> full = TinyDisk::Mount(64);
   if (!readOnly || !full) GTEST_SKIP() << "mounting a file system takes root";
-  const auto launch = [this](const TinyDisk& disk) {
-    game.reset();
-    const auto storage = std::make_shared<FileStorage>(disk.folder + "/preferences.json");
-    game.emplace(GameDriver::Settings{.engine = {.storage = storage, .audioDevice = sounds}});
+  const auto storageIn = [](const TinyDisk& disk) {
+    return std::make_shared<FileStorage>(disk.folder + "/preferences.json");
   };
 
   readOnly->MakeReadOnly();
-  launch(*readOnly);
+  Launch(storageIn(*readOnly));
   game->ExpectScreen("LogoScreen");
   game->ExpectText(kCannotSave);
   EXPECT_THAT(TakeErrors(), Each(HasSubstr("Read-only file system")));
 
-  launch(*full);
-  Progress().OnboardingCache().SetEnabled(false);
-  game->ExpectScreen("LogoScreen");
-  // After a save to a disk left full or not, whether the alert came.
-  const auto isToldOf = [&](bool isFull) {
-    const std::string filler = full->folder + "/filler";
-    if (isFull) std::ofstream(filler) << std::string(64 * 1024, '!');
-    Progress().MaterialsCache().EarnMaterial("polen", 1);
-    std::filesystem::remove(filler);
-    game->Wait(0.1f);
-    const bool isTold = SceneSearch::ShowsText(kCannotSave);
-    game->Wait(3);
-    EXPECT_THAT(TakeErrors(), SizeIs(isFull ? 1 : 0));
-    return isTold;
-  };
-  EXPECT_FALSE(isToldOf(false));
-  EXPECT_TRUE(isToldOf(true));
-  EXPECT_FALSE(isToldOf(true));
-  EXPECT_FALSE(isToldOf(false));
-  EXPECT_TRUE(isToldOf(true));
+  Launch(storageIn(*full));
+  const std::string filler = full->folder + "/filler";
+  ExpectToldOncePerRunOfFailures(*storageIn(*full), [&filler](bool fills) {
+    if (fills) {
+      std::ofstream(filler) << std::string(64 * 1024, '!');
+    } else {
+      std::filesystem::remove(filler);
+    }
+  });
 }
 
 TEST_F(AppTest, TheMainThemeOutlastsAStageAndMuteSilencesEveryOutput) {
