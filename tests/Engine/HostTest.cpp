@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <set>
 #include <span>
@@ -11,11 +12,13 @@
 #include "Engine/Host/FrameStepper.h"
 #include "Engine/Host/InputEvents.h"
 #include "Engine/Host/RunGame.h"
+#include "Engine/Storage/FileLock.h"
 #include "Support/EngineTest.h"
 
 namespace dizerod {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -183,6 +186,20 @@ class DesktopStartTest : public EngineTest {
     return copy;
   }
 
+  // Reads the stage of the save, saves the next one, and ends with "started". Gives the stage read.
+  static int StartAndSave(const std::function<void()>& meanwhile = [] {}) {
+    int seen = 0;
+    EXPECT_EQ(RunGame([&seen, &meanwhile] {
+                meanwhile();
+                seen = Preferences::Current().GetInt("stage");
+                Preferences::Current().SetInt("stage", seen + 1);
+                Preferences::Current().Flush();
+                throw Error("started");
+              }),
+              EXIT_FAILURE);
+    return seen;
+  }
+
   std::string folder = [] {
     std::string pattern = testing::TempDir() + "dizerod-XXXXXX";
     return std::string(mkdtemp(pattern.data()));
@@ -199,12 +216,78 @@ TEST_F(DesktopStartTest, ASecondCopyIsRefusedWhileTheFirstRunsAndAKilledOneLetsG
   EXPECT_EQ(RunGame(start), EXIT_FAILURE);
   EXPECT_EQ(starts, 0);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Dizerod is open already")));
+  EXPECT_THAT(logged,
+              Contains("Told the player: O Dizerod já está aberto. Feche-o antes de abri-lo de novo."));
 
   kill(first, SIGKILL);
   waitpid(first, nullptr, 0);
   EXPECT_EQ(RunGame(start), EXIT_FAILURE);
   EXPECT_EQ(starts, 1);
   EXPECT_THAT(TakeErrors(), ElementsAre("started"));
+}
+
+TEST_F(DesktopStartTest, AStartSavesUnderItsLockOrElseReadsTheSaveAndWritesNothingAsThePlayerIsTold) {
+  namespace fs = std::filesystem;
+  constexpr char kToldUnsaved[] =
+      "Told the player: Não foi possível salvar o seu progresso. Você pode jogar mesmo assim.";
+  struct Start {
+    const char* what;
+    std::function<void(const fs::path& lock)> prepare;
+    bool saves;
+  };
+  const Start starts[] = {
+      {"nothing in the way", [](const fs::path& /*lock*/) {}, true},
+      // The folder takes the lock as a file would.
+      {"a lock that is a folder", [](const fs::path& lock) { fs::create_directory(lock); }, true},
+      {"a lock that cannot be opened", [](const fs::path& lock) { fs::create_symlink(lock, lock); }, false},
+  };
+  const fs::path saves = fs::path(folder) / "dizerod";
+  const fs::path save = saves / "preferences.json";
+  const auto contentOf = [&save] {
+    std::ifstream stream(save);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+  };
+  for (const Start& start : starts) {
+    SCOPED_TRACE(start.what);
+    fs::remove_all(saves);
+    fs::create_directories(saves);
+    std::ofstream(save) << R"({"stage": 1})";
+    const fs::path lock = saves / "preferences.json.lock";
+    start.prepare(lock);
+    // A game that saves holds the lock while it plays.
+    const auto meanwhile = [&] {
+      if (start.saves) {
+        EXPECT_FALSE(FileLock::TryTake(lock));
+      }
+    };
+    EXPECT_EQ(StartAndSave(meanwhile), 1);
+    EXPECT_EQ(contentOf() != R"({"stage": 1})", start.saves);
+    if (start.saves) {
+      EXPECT_THAT(TakeErrors(), ElementsAre("started"));
+    } else {
+      EXPECT_THAT(TakeErrors(),
+                  ElementsAre(HasSubstr("Progress will not be saved: " + save.string() + ".lock"),
+                              HasSubstr("Can't save the preferences"), "started"));
+    }
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), kToldUnsaved), start.saves ? 0 : 1);
+    logged.clear();
+  }
+}
+
+TEST_F(DesktopStartTest, AFolderThatBecameReadOnlyIsPlayedAndThePlayerIsToldThatNothingIsSaved) {
+  const std::unique_ptr<TinyDisk> disk = TinyDisk::Mount(64);
+  if (!disk) GTEST_SKIP() << "mounting a file system takes root";
+  setenv("XDG_DATA_HOME", disk->folder.c_str(), 1);
+  const std::string saves = disk->folder + "/dizerod/";
+  std::filesystem::create_directory(saves);
+  std::ofstream(saves + "preferences.json") << R"({"stage": 1})";
+  std::ofstream(saves + "preferences.json.lock");
+  disk->MakeReadOnly();
+
+  EXPECT_EQ(StartAndSave(), 1);
+  EXPECT_THAT(TakeErrors(), ElementsAre("Progress will not be saved: " + saves + ": Read-only file system",
+                                        HasSubstr("Read-only file system"), "started"));
+  EXPECT_THAT(logged, Contains(HasSubstr("Told the player: Não foi possível salvar")));
 }
 
 TEST_F(DesktopStartTest, AGameThatCannotGoOnEndsWithItsMessage) {

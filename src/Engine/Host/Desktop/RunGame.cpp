@@ -35,7 +35,9 @@ class OpenAlready : public Error {
   using Error::Error;
 };
 
+// The log keeps what the player read, beside the reason.
 void Tell(const char* message) {
+  Log::Message(fmt::format("Told the player: {}", message));
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Dizerod", message, nullptr);
 }
 
@@ -50,6 +52,21 @@ std::optional<std::string> SavePath(std::string& problem) {
   return std::string(folder.get()) + "preferences.json";
 }
 
+// A save that this copy could not lock: another copy may be writing it, and would not know of this one.
+// It is read, and neither written nor moved.
+class UnlockedSave : public PreferenceStorage {
+ public:
+  UnlockedSave(const std::string& path, std::string reason) : file(path), reason(std::move(reason)) {}
+
+  std::optional<std::string> Read() override { return file.Read(); }
+  void Write(const std::string& /*text*/) override { throw Error("it could not be locked: {}", reason); }
+  std::string SetAside() override { throw Error("it could not be locked: {}", reason); }
+
+ private:
+  FileStorage file;
+  std::string reason;
+};
+
 // A second copy would write what it has over the progress that the first one makes.
 std::optional<FileLock> LockSave(const std::string& path, std::string& problem) {
   try {
@@ -61,10 +78,19 @@ std::optional<FileLock> LockSave(const std::string& path, std::string& problem) 
   } catch (const OpenAlready&) {
     throw;
   } catch (const std::exception& error) {
-    // Where even the lock cannot be made, no copy can save.
+    // The save itself may still be writable, as in a home folder on a network without locks, but a
+    // second copy could not be kept out.
     problem = error.what();
     return std::nullopt;
   }
+}
+
+std::shared_ptr<PreferenceStorage> StorageOf(const std::optional<std::string>& savePath,
+                                             const std::optional<FileLock>& lock,
+                                             const std::string& problem) {
+  if (!savePath) return std::make_shared<UnavailableStorage>(problem);
+  if (!lock) return std::make_shared<UnlockedSave>(*savePath, problem);
+  return std::make_shared<FileStorage>(*savePath);
 }
 
 void Play(const std::function<void()>& buildStartScene) {
@@ -80,8 +106,7 @@ void Play(const std::function<void()>& buildStartScene) {
   }
   // Left to choose, SDL falls back on a display that nobody can see.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-  Host host(savePath ? std::shared_ptr<PreferenceStorage>(std::make_shared<FileStorage>(*savePath))
-                     : std::make_shared<UnavailableStorage>(problem));
+  Host host(StorageOf(savePath, lock, problem));
   host.GetWindow().SetIcon(AssetFiles::PathOf("art/icon/app.png"));
   buildStartScene();
 
