@@ -110,6 +110,7 @@ serve: web
 	@tools/serve.py build/web/site $(HOST) $(PORT) >/dev/null
 
 test-web: web-tools
+	tools/test_serve.py build/web/site
 	cd tests/web && npm test
 
 # `make bench-load PROFILES=4g` leaves the slow 3G out, which takes minutes.

@@ -20,12 +20,14 @@ TYPES = {
     ".html": "text/html; charset=utf-8",
     ".css": "text/css; charset=utf-8",
     ".js": "text/javascript; charset=utf-8",
-    ".json": "application/manifest+json",
+    ".json": "application/json",
     # Else the browser cannot compile it as it arrives.
     ".wasm": "application/wasm",
     ".png": "image/png",
     ".ttf": "font/ttf",
 }
+# What the page names as its manifest, which a phone reads to put the game on its home screen.
+MANIFEST = "manifest.json"
 # The folder of a build is named after its contents, so what is in it never changes.
 FOREVER = "public, max-age=31536000, immutable"
 # The page and what is asked for by a name of its own are asked about again at each visit.
@@ -39,6 +41,12 @@ def accepted_encodings(header):
         if name and quality.strip() not in ("0", "0.0", "0.00", "0.000"):
             encodings.add(name.strip())
     return encodings
+
+
+def type_of(path):
+    if path.name == MANIFEST:
+        return "application/manifest+json"
+    return TYPES.get(path.suffix, "application/octet-stream")
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -76,7 +84,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
         file = open(sent, "rb")
         self.send_response(200)
-        self.send_header("Content-Type", TYPES.get(path.suffix, "application/octet-stream"))
+        self.send_header("Content-Type", type_of(path))
         self.send_header("Content-Length", str(os.fstat(file.fileno()).st_size))
         if encoding:
             self.send_header("Content-Encoding", encoding)

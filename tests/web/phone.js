@@ -1,31 +1,25 @@
 // The built site on a phone, as far as Chromium can pretend to be one.
 
 import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { readFile } from 'node:fs/promises';
-import { createServer } from 'node:http';
-import { extname } from 'node:path';
+import { createInterface } from 'node:readline';
 import { chromium } from 'playwright-core';
 
 const build = new URL('../../build/web/', import.meta.url);
-const types = { '.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript' };
+const server = new URL('../../tools/serve.py', import.meta.url).pathname;
 const storageItem = 'dizerod.preferences';
 
 // 20:9, so the game's screen is 1920 x 864.
 export const landscape = { width: 800, height: 360 };
 export const portrait = { width: 360, height: 800 };
 
+// As `make serve` does, with the compressed copies and the headers that a phone's browser is sent.
 async function serveSite(probed) {
-  const server = createServer(async (request, response) => {
-    const file = new URL(request.url, 'http://site').pathname.slice(1) || 'index.html';
-    const name = file.split('/').at(-1);
-    const path = probed && name.startsWith('dizerod.') ? `probed/${name}` : `site/${file}`;
-    const body = await readFile(new URL(path, build)).catch(() => null);
-    response.writeHead(body ? 200 : 404, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream' });
-    response.end(body);
-  });
-  await once(server.listen(0, '127.0.0.1'), 'listening');
-  return server;
+  const site = new URL(probed ? 'probed/site' : 'site', build).pathname;
+  const child = spawn(server, [site, '127.0.0.1', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const [line] = await once(createInterface({ input: child.stdout }), 'line');
+  return { child, port: Number(line.split(' ').at(-1)) };
 }
 
 // Hands a new phone to `play`, and fails on any console error that `play` did not take. With
@@ -41,7 +35,7 @@ export async function withPhone(play, { pixelRatio = 1, probed = false } = {}) {
       ...(process.env.CHROMIUM_JS_FLAGS ? [`--js-flags=${process.env.CHROMIUM_JS_FLAGS}`] : []),
     ],
   });
-  const server = await serveSite(probed);
+  const served = await serveSite(probed);
   try {
     const context = await browser.newContext({
       viewport: landscape,
@@ -49,12 +43,12 @@ export async function withPhone(play, { pixelRatio = 1, probed = false } = {}) {
       isMobile: true,
       hasTouch: true,
     });
-    const phone = await Phone.open(await context.newPage(), server.address().port);
+    const phone = await Phone.open(await context.newPage(), served.port);
     await play(phone);
     for (const tab of phone.tabs) assert.deepEqual(tab.takeErrors(), []);
   } finally {
     await browser.close();
-    server.close();
+    served.child.kill();
   }
 }
 
@@ -67,7 +61,9 @@ export class Phone {
 
   static async open(page, port, tabs = []) {
     page.setDefaultTimeout(60_000);
-    const phone = new Phone(page, await page.context().newCDPSession(page), port, tabs);
+    const devTools = await page.context().newCDPSession(page);
+    await devTools.send('Network.enable');
+    const phone = new Phone(page, devTools, port, tabs);
     tabs.push(phone);
     return phone;
   }
@@ -76,9 +72,16 @@ export class Phone {
     Object.assign(this, { page, devTools, port, tabs, address: `http://127.0.0.1:${port}/` });
     page.on('console', (line) => (line.type() === 'error' ? this.#errors : this.messages).push(line.text()));
     page.on('pageerror', (error) => this.#errors.push(String(error)));
-    // What it asks of the network: a script that the page makes itself, such as its decoder's, comes from no
-    // server.
-    page.on('request', (request) => request.url().startsWith('blob:') || this.requests.push(request.url()));
+    // What it asks of the network, once answered or failed: what the browser's cache gives back goes nowhere,
+    // and a script that the page makes itself, such as its decoder's, comes from no server.
+    const asked = new Map();
+    const went = (id) => asked.has(id) && this.requests.push(asked.get(id));
+    devTools.on('Network.requestWillBeSent', ({ requestId, request }) => {
+      if (!/^(blob|data):/.test(request.url)) asked.set(requestId, request.url);
+    });
+    devTools.on('Network.requestServedFromCache', ({ requestId }) => asked.delete(requestId));
+    devTools.on('Network.responseReceived', ({ requestId, response }) => response.fromDiskCache || went(requestId));
+    devTools.on('Network.loadingFailed', ({ requestId }) => went(requestId));
   }
 
   // Another tab of the same browser, which shares the stored texts.
