@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The lint's own cases: for each rule of check-layers.py, check-coroutines.py and check-spelling.py, a
 small source that keeps it and one that breaks it."""
-import importlib.util
 import json
+import runpy
 import tempfile
+import types
 import unittest
 from pathlib import Path
 
@@ -11,10 +12,8 @@ HERE = Path(__file__).resolve().parent
 
 
 def load(name):
-    spec = importlib.util.spec_from_file_location(name.replace("-", "_"), HERE / f"{name}.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    """The functions of a check, without running it."""
+    return types.SimpleNamespace(**runpy.run_path(str(HERE / f"{name}.py")))
 
 
 layers, coroutines, spelling = load("check-layers"), load("check-coroutines"), load("check-spelling")

@@ -1,14 +1,12 @@
 #!/usr/bin/env python3
 """What list-references.py finds in small sources: each way of declaring a reference, and which class an
 assignment at run time exempts."""
-import importlib.util
+import runpy
 import tempfile
 import unittest
 from pathlib import Path
 
-spec = importlib.util.spec_from_file_location("list_references", Path(__file__).with_name("list-references.py"))
-generator = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(generator)
+references_under = runpy.run_path(str(Path(__file__).with_name("list-references.py")))["references_under"]
 
 # Two screens, each with a reference named `target`, and what the sources below do with them.
 SCREENS = """
@@ -82,7 +80,7 @@ class Screen : public Script {
                 for name, text in files.items():
                     (Path(folder) / name).parent.mkdir(parents=True, exist_ok=True)
                     (Path(folder) / name).write_text(text, encoding="utf-8")
-                found = {name: paths for name, _, paths in generator.references_under(Path(folder))}
+                found = {name: paths for name, _, paths in references_under(Path(folder))}
                 self.assertEqual(found, expected)
 
 
