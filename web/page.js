@@ -350,8 +350,65 @@ function openAudioContext() {
   }
 }
 
+// The game mixes its sound ahead in blocks of so many frames, and keeps so many frames mixed ahead of
+// what the speakers play: a main thread that falls behind by less than that is not heard. The lead is
+// also how long a tap's sound takes to be heard.
+const speakerBlock = 512;
+const speakerLead = 3072;
+
+// Where the browser has audio worklets, the game's sound reaches the speakers from one (speaker.js) that
+// plays what the game has mixed ahead, so that nothing on the main thread is ever in the way of the
+// browser's audio thread. SDL mixes into the script processor that it asks the context for, which here is
+// the page's own: the page calls it for another block whenever the worklet's queue runs below the lead,
+// and hands the block over. Elsewhere SDL's own script processor plays the sound, called on the main
+// thread whenever the browser needs more, with a buffer that outlasts a slow frame.
+async function openSpeaker(context) {
+  if (!context?.audioWorklet || !window.AudioWorkletNode) return;
+  await context.audioWorklet.addModule(new URL('speaker.js', import.meta.url));
+  const speaker = new AudioWorkletNode(context, 'speaker', {
+    numberOfInputs: 0,
+    outputChannelCount: [2],
+    processorOptions: { lead: speakerLead },
+  });
+  let mixer;
+  let sent = 0;
+  let played = 0;
+  const pull = () => {
+    while (mixer?.onaudioprocess && sent - played < speakerLead) {
+      const { frames } = mixer;
+      const block = new Float32Array(2 * frames);
+      const side = (channel) => block.subarray(channel * frames, (channel + 1) * frames);
+      mixer.onaudioprocess({ outputBuffer: { numberOfChannels: 2, length: frames, getChannelData: side } });
+      speaker.port.postMessage(block, [block.buffer]);
+      sent += frames;
+    }
+  };
+  speaker.port.onmessage = ({ data }) => {
+    played = data;
+    pull();
+  };
+  context.createScriptProcessor = (frames) => {
+    mixer = {
+      frames,
+      onaudioprocess: undefined,
+      // SDL connects it before it has finished opening the sound card, which it mixes into only after.
+      connect: () => {
+        speaker.connect(context.destination);
+        queueMicrotask(pull);
+      },
+      disconnect: () => speaker.disconnect(),
+    };
+    return mixer;
+  };
+  page.soundBlockFrames = speakerBlock;
+}
+
 async function start() {
   if (!canRunGame()) return fail(messages.browser);
+  audioContext = openAudioContext();
+  const speaker = openSpeaker(audioContext).catch((error) => {
+    console.warn(`Playing the sound through the main thread: ${error}`);
+  });
 
   const [runtime, compiled, assets, ...files] = await Promise.all([
     import('./dizerod.js'),
@@ -363,7 +420,7 @@ async function start() {
     throw error;
   });
 
-  audioContext = openAudioContext();
+  await speaker;
   keepTargetChecks();
   await runtime.default({
     page,

@@ -16,8 +16,16 @@ function spy() {
   const { connect } = AudioNode.prototype;
   AudioNode.prototype.connect = function (destination) {
     window.speaker = connect.call(this, this.context.createAnalyser());
+    window.speakerKind = this.constructor.name;
+    window.speakerFrames = this.bufferSize;
     return connect.call(this, destination);
   };
+}
+
+// As in a browser that has no audio worklets.
+function withoutWorklets() {
+  delete BaseAudioContext.prototype.audioWorklet;
+  delete window.AudioWorkletNode;
 }
 
 async function isDrawing(phone) {
@@ -99,6 +107,7 @@ test('music starts with a touch, and a hidden game is still and silent', () =>
     await phone.startGame();
     await phone.tap(emptySky);
     await waitForSound(phone);
+    assert.equal(await phone.page.evaluate(() => speakerKind), 'AudioWorkletNode');
 
     await phone.setHidden(true);
     await phone.page.waitForFunction(() => speaker.context.state === 'suspended');
@@ -107,6 +116,18 @@ test('music starts with a touch, and a hidden game is still and silent', () =>
     await phone.setHidden(false);
     await waitForSound(phone);
     assert.equal(await isDrawing(phone), true);
+  }));
+
+test('a browser without audio worklets plays the music through the main thread', () =>
+  withPhone(async (phone) => {
+    await phone.page.addInitScript(withoutWorklets);
+    await phone.page.addInitScript(spy);
+    await phone.startGame();
+    await phone.tap(emptySky);
+    await waitForSound(phone);
+    assert.equal(await phone.page.evaluate(() => speakerKind), 'ScriptProcessorNode');
+    // With a buffer that outlasts a slow frame, not the blocks that the worklet is given.
+    assert.equal(await phone.page.evaluate(() => speakerFrames), 2048);
   }));
 
 // Chromium grants the real one only to a page in a window.

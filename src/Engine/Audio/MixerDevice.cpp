@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -34,12 +37,16 @@ constexpr size_t kMostSoundings = 24;
 constexpr float kCeiling = 0.891f;
 constexpr double kReleaseSeconds = 0.15;
 
+// The frames that the sound card is handed at once. A page whose speaker plays what the game mixed ahead
+// (web/page.js) asks for blocks of its own size; else the browser calls the mixer between frames, so its
+// buffer has to outlast a slow one.
+int BufferFrames() {
 #ifdef __EMSCRIPTEN__
-// A page mixes between its frames, so the buffer has to outlast a slow one.
-constexpr int kBufferSamples = 2048;
+  return EM_ASM_INT({ return (Module.page && Module.page.soundBlockFrames) || 2048; });
 #else
-constexpr int kBufferSamples = 1024;
+  return 1024;
 #endif
+}
 
 size_t FramesOf(const Mix_Chunk& chunk) {
   return chunk.alen / (2 * sizeof(std::int16_t));
@@ -114,7 +121,7 @@ MixerDevice::~MixerDevice() {
 }
 
 void MixerDevice::Open() {
-  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) != 0) {
+  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, BufferFrames(), nullptr, 0) != 0) {
     state = State::Missing;
     return Log::Warning(fmt::format("Playing without sound: {}", Mix_GetError()));
   }
