@@ -12,6 +12,8 @@ HOST := 127.0.0.1
 PORT := 8000
 # The networks of `make bench-load`: 4g, slow-3g, or both when empty.
 PROFILES :=
+# How many times slower `make sound-check-web` runs the page's processor.
+SLOW := 1
 # The first seed that `make balance` plays.
 SEED := 1
 # The refreshes a second of the display that `make balance` plays on.
@@ -94,11 +96,13 @@ sound-check: packages
 	tests/sound/check.py build/sound/game.raw build/sound/window.raw
 
 # The same in Chromium, whose log of the changes of music is taken at the taps that cause them.
+# `make sound-check-web SLOW=4` slows the page as the bench does a phone's processor, and the sound must
+# keep up with that; slower still, it may dip where the game falls behind what it mixed ahead.
 sound-check-web: web-tools
 	@scripts/need.sh sox ffmpeg python3-numpy
 	@mkdir -p build/sound-web
-	cd tests/web && node sound.js ../../build/sound-web/page.raw
-	tests/sound/check.py --page build/sound-web/page.raw
+	cd tests/web && node sound.js --slow $(SLOW) ../../build/sound-web/page.raw
+	tests/sound/check.py --page $(if $(filter-out 1 2 3 4,$(SLOW)),--may-fall-behind) build/sound-web/page.raw
 
 web: packages
 	@scripts/need.sh $(WEB)

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """Measures a recording of the game's mixed output against what the game asked of the mixer.
 
-Usage: check.py [--page] RECORDING [WINDOW_RECORDING]
+Usage: check.py [--page] [--may-fall-behind] RECORDING [WINDOW_RECORDING]
 Both are raw 16-bit stereo at 44100 Hz; RECORDING.log lies beside the first, on the mixer's clock, which a
-page's recording hears some buffers later. The second holds the first seconds of the game in its window,
-where the first frames are as slow as a player meets them.
+page's recording hears some blocks later. The second holds the first seconds of the game in its window,
+where the first frames are as slow as a player meets them. With --may-fall-behind the page ran slower than
+what it mixes ahead can cover: there the sound may dip, if it fades out and back in.
 """
 
 import re
@@ -26,7 +27,11 @@ CHANGE_WINDOW = (-0.05, 0.6)
 CLICK_BAND_HZ = 18500
 # Both are near the encoder's floor there; a step rises tens of dB above it.
 CLICK_MARGIN_DB = 3
-# The music's own steps are taken from so many seconds on either side of a change.
+# Amid the music a click rises tens of dB above the music's own bursts around it, which stand up to 10 dB
+# above one another, and is heard in so many of the 10 ms of the bursts on either side of it.
+CLICK_RISE_DB = 20
+CLICK_SPREAD = 5
+# The music's own steps are taken from so many seconds on either side of a change, or of a click.
 CONTEXT_SECONDS = 3.0
 # An effect's sound is left out of the music's steps while it plays, and a little after.
 EFFECT_MARGIN = 0.03
@@ -34,21 +39,21 @@ EFFECT_MARGIN = 0.03
 LATEST_START_SECONDS = 0.03
 # How closely a stretch of the page's recording must match the buttons' click to be taken for one.
 CLICK_MATCH = 0.8
-# The page's recording is its output, which comes some buffers after the mixer's clock, and a few
-# quanta more from one click to the next.
+# The page's recording is its output, which comes some blocks after the mixer's clock, and as much later
+# again as the sound dipped for in between.
 LONGEST_PAGE_DELAY = 0.5
 DELAY_DRIFT = 0.015
-# The browser renders its sound in quanta of so many frames, and drops a few of them at most at once,
-# fewer than the mixer's buffer of 2048.
+# A click heard later than this after a touch ended answers another touch, or none: not every one clicks.
+LONGEST_TOUCH_WAIT = 0.2
+# The browser renders its sound in quanta of so many frames. A run of exact zeros as long, amid the music,
+# is sound lost: the bottom of the mixer's own fades lasts a few dozen frames at most.
 QUANTUM = 128
-MOST_DROPPED = 4 * QUANTUM
-# A quantum dropped in the middle of the music has this much sound on either side of it.
-AMID_SOUND = 0.002
-DROP_MARGIN = 0.05
-# A quantum that the browser skips leaves no silence: the music on the far side of a step is the theme
-# some quanta further on. Compared over so many frames, as closely as that.
-SKIP_PROBE = 2048
-SKIP_MATCH = 0.85
+# Sound played again is the same quantum of samples as one heard within so many seconds before; louder
+# than this, the music never repeats itself exactly.
+REPLAY_SECONDS = 0.5
+REPLAY_LEVEL = 0.003
+# A dip fades within so many seconds of its silence.
+DIP_EDGE = 0.012
 # The theme before a change plays on as it was until it fades: it is found in the seconds before the
 # change, where it must match as closely as that, and a step no larger than its own at the same place, with
 # a little room for the rounding of both, is its own.
@@ -123,12 +128,12 @@ def clicks_heard(recording):
     return np.array(times) / RATE
 
 
-def page_delays(recording, shots):
+def page_delays(recording, shots, dips):
     """How long after the mixer's clock the page's recording hears the mix, at each click that is heard
     clearly: the times at which it is known, the delays, and how many clicks were asked for. It stays
-    the same between clicks but for the quanta that the browser drops or skips, each of which puts the
-    recording a quantum behind or ahead. A click heard as another sound rises under it, or too soon after
-    another, is not heard clearly."""
+    the same between clicks, but for the silence of each of the `dips` (in seconds of the recording, when
+    and how long) that came between, and a little for the blocks of the mixer. A click heard as another
+    sound rises under it, or too soon after another, is not heard clearly."""
     asked = np.array([time for time, name, _, _ in shots if name == "click"])
     heard = clicks_heard(recording)
     lags = (heard[None, :] - asked[:, None]).ravel()
@@ -139,7 +144,10 @@ def page_delays(recording, shots):
     delay = values[np.argmax(counts)]
     known, delays = [], []
     for time in asked:
-        near = heard[np.abs(heard - time - delay) <= DELAY_DRIFT]
+        # The dips since the last click heard clearly may have put this one later.
+        since = known[-1] + delays[-1] if known else 0
+        later = sum(length for at, length in dips if since <= at < time + delay)
+        near = heard[(heard >= time + delay - DELAY_DRIFT) & (heard <= time + delay + later + DELAY_DRIFT)]
         if len(near):
             delay = near[np.argmin(np.abs(near - time - delay))] - time
             known.append(time)
@@ -147,53 +155,48 @@ def page_delays(recording, shots):
     return np.array(known), np.array(delays), len(asked)
 
 
-def dropped_by_browser(recording):
-    """The render quanta that the browser played as silence: whole quanta of exact zeros, amid sound. A
-    script processor's output, which the game's sound goes through in a page, drops one when the main
-    thread hands over its next buffer just as the browser reads on, and a page with nothing but a script
-    processor playing a tone drops them as often. The mixer's own silence comes and goes by fading, and
-    a gap in what it mixes lasts a buffer of its own or more."""
-    silent = ~np.abs(recording).any(axis=1)
+def silences(recording, start):
+    """The runs of exact zeros of a quantum or longer, from the frame `start` to the last sound: where they
+    begin, and how long they last, in frames."""
+    silent = ~recording.any(axis=1)
+    silent[:start] = False
+    sounding = np.flatnonzero(~silent)
+    if len(sounding):
+        silent[sounding[-1]:] = False
     edges = np.diff(np.concatenate(([0], silent.astype(np.int8), [0])))
-    dropped = np.zeros(len(recording), bool)
-    for start, end in zip(np.flatnonzero(edges == 1), np.flatnonzero(edges == -1)):
-        before = np.abs(recording[max(start - QUANTUM, 0) : start]).max(initial=0)
-        after = np.abs(recording[end : end + QUANTUM]).max(initial=0)
-        whole = start % QUANTUM == 0 and (end - start) % QUANTUM == 0 and end - start <= MOST_DROPPED
-        if whole and min(before, after) > AMID_SOUND:
-            dropped[start:end] = True
-    return dropped
+    runs = [(begin, end - begin) for begin, end in zip(np.flatnonzero(edges == 1), np.flatnonzero(edges == -1))]
+    return [(begin, frames) for begin, frames in runs if frames >= QUANTUM]
 
 
-def skipped_by_browser(recording, point, theme):
-    """How many quanta the browser skipped at a step in the recording, if the stretch after it is the theme
-    as many quanta further on than the stretch before it; 0 if not. Slowed, and now and then at full speed,
-    the browser leaves a render quantum out of its output, which sounds like a click. Only known where the
-    theme is most of what is heard: while the theme before it fades, such a skip is still taken for a
-    click."""
-    mono = recording.sum(axis=1)
-    before = mono[point - QUANTUM // 2 - SKIP_PROBE : point - QUANTUM // 2]
-    after = mono[point + QUANTUM // 2 : point + QUANTUM // 2 + SKIP_PROBE]
-    if len(before) < SKIP_PROBE or len(after) < SKIP_PROBE:
-        return 0
-
-    def match(probe, at):
-        heard = np.take(theme, np.arange(at, at + len(probe)), mode="wrap")
-        return float(probe @ heard / (np.linalg.norm(probe) * np.linalg.norm(heard) + 1e-12))
-
-    # Where in the theme, which loops, the stretch before lies: weighed by the theme's own loudness there,
-    # so that a loud passage does not outweigh the one that matches.
-    looped = np.concatenate((theme, theme[: len(before)]))
-    power = np.concatenate(([0], np.cumsum(np.square(looped, dtype=float))))
-    local = np.sqrt(np.maximum(power[len(before) :] - power[: -len(before)], 0))
-    at = int(np.argmax(correlate(looped, before) / np.maximum(local, 1e-3 * np.linalg.norm(before))))
-    if match(before, at) < SKIP_MATCH:
-        return 0
-    gap = SKIP_PROBE + QUANTUM
-    if match(after, at + gap) >= SKIP_MATCH:
-        return 0
-    return next((count for count in range(1, MOST_DROPPED // QUANTUM + 1)
-                 if match(after, at + gap + count * QUANTUM) >= SKIP_MATCH), 0)
+def replays(recording):
+    """Where a quantum of the recording repeats, sample by sample, one heard shortly before: the frame it
+    begins at, and how far back the first one is, in frames; a run of them counts once."""
+    # Each frame as one number, and each quantum of them hashed.
+    samples = np.round(recording * 32768).astype(np.int64)
+    frames = (samples[:, 0] << 16) + (samples[:, 1] & 0xFFFF)
+    count = len(frames) - QUANTUM + 1
+    if count <= 0:
+        return []
+    weights = np.random.default_rng(1).integers(1, 2**62, QUANTUM)
+    hashes = np.zeros(count, np.int64)
+    for at, weight in enumerate(weights):
+        hashes += frames[at : at + count] * weight
+    power = np.concatenate(([0], np.cumsum(np.square(recording, dtype=float).mean(axis=1))))
+    loud = np.flatnonzero(power[QUANTUM:] - power[:-QUANTUM] > QUANTUM * REPLAY_LEVEL**2)
+    order = loud[np.argsort(hashes[loud], kind="stable")]
+    found = {}
+    for first, second in zip(order[:-1], order[1:]):
+        lag = abs(int(second) - int(first))
+        later = max(int(first), int(second))
+        same = np.array_equal(recording[first : first + QUANTUM], recording[second : second + QUANTUM])
+        if hashes[first] == hashes[second] and 0 < lag <= REPLAY_SECONDS * RATE and same:
+            found[later] = lag
+    runs = []
+    for at in sorted(found):
+        if not runs or at - runs[-1][2] > QUANTUM:
+            runs.append([at, found[at], at])
+        runs[-1][2] = at
+    return [(at, lag) for at, lag, _ in runs]
 
 
 def steps_of_theme_before(recording, theme, end, ignored):
@@ -287,15 +290,37 @@ def high_band(recording):
     return np.repeat(10 * np.log10(powers + 1e-20), size)[: len(mono)]
 
 
-def main(raw, is_page=False):
+def main(raw, is_page=False, may_fall_behind=False):
     raw = Path(raw)
     recording = read_raw(raw)
     changes, shots, title_start = read_log(Path(f"{raw}.log"))
     length = len(recording) / RATE
     faults = []
     print(f"{raw.name}: {length:.1f} s, {len(changes)} changes of music, {len(shots)} effects")
+    # Before the title theme the page is silent until a touch.
+    quiet = silences(recording, np.argmax(np.abs(recording).max(axis=1) > 0))
+    dips = [(at / RATE, frames / RATE) for at, frames in quiet]
+    if quiet:
+        print(f"  {len(quiet)} silences of {min(frames for _, frames in quiet)} to"
+              f" {max(frames for _, frames in quiet)} frames, at " + ", ".join(f"{at:.2f}" for at, _ in dips) + " s")
+        if not may_fall_behind:
+            faults.append(f"{len(quiet)} silences amid the music, the first at {dips[0][0]:.2f} s")
+    repeated = replays(recording)
+    if repeated:
+        print("  played again: " + ", ".join(f"{at / RATE:.2f} s, from {lag / RATE * 1000:.0f} ms before"
+                                             for at, lag in repeated))
+        faults.append(f"{len(repeated)} stretches played again, the first at {repeated[0][0] / RATE:.2f} s")
     if is_page:
-        known, delays, asked = page_delays(recording, shots)
+        touches = Path(f"{raw}.touches")
+        if touches.exists():
+            ended = np.array([int(line) for line in touches.read_text().split()]) / RATE
+            clicks = clicks_heard(recording)
+            after = [clicks[clicks > time][:1] - time for time in ended]
+            waits = np.array([wait[0] for wait in after if len(wait) and wait[0] < LONGEST_TOUCH_WAIT])
+            if len(waits):
+                print(f"  a click heard {waits.min() * 1000:.0f} to {waits.max() * 1000:.0f} ms (median"
+                      f" {np.median(waits) * 1000:.0f}) after its touch ended, {len(waits)} times")
+        known, delays, asked = page_delays(recording, shots, dips)
         if len(known):
             print(f"  {len(known)} of {asked} clicks heard clearly, {delays.min() * 1000:.0f} to"
                   f" {delays.max() * 1000:.0f} ms after the mixer's clock")
@@ -309,27 +334,24 @@ def main(raw, is_page=False):
         changes = [(heard(time), before, after) for time, before, after in changes]
         shots = [(heard(time), name, end and heard(end), pitch) for time, name, end, pitch in shots]
         title_start = heard(title_start)
-    dropped = dropped_by_browser(recording) if is_page else np.zeros(len(recording), bool)
-    if dropped.any():
-        starts = np.flatnonzero(np.diff(dropped.astype(np.int8), prepend=0) == 1) / RATE
-        print(f"  the browser dropped {int(dropped.sum()) // QUANTUM} quanta of {QUANTUM} frames, at "
-              + ", ".join(f"{time:.2f}" for time in starts) + " s; the rest is measured without them")
 
     lengths = {name: len(decode(AUDIO / f"{name}.ogg")) / RATE for name in {shot[1] for shot in shots}}
     shots = [(time, end or time + lengths[name] / pitch) for time, name, end, pitch in shots]
     with_effect = np.zeros(len(recording), bool)
     in_change = np.zeros(len(recording), bool)
+    dipping = np.zeros(len(recording), bool)
     for time, end in shots:
         with_effect[seconds_to_frames(time - EFFECT_MARGIN) : seconds_to_frames(end + EFFECT_MARGIN)] = True
-    # A dropped quantum steps twice and bursts like a click, which rings on in the measure of the bursts.
-    for edge in np.flatnonzero(np.diff(dropped.astype(np.int8), prepend=0, append=0) != 0):
-        with_effect[max(edge - seconds_to_frames(DROP_MARGIN), 0) : edge + seconds_to_frames(DROP_MARGIN)] = True
     for time, _, _ in changes:
         in_change[seconds_to_frames(time + CHANGE_WINDOW[0]) : seconds_to_frames(time + CHANGE_WINDOW[1])] = True
+    for at, frames in quiet:
+        dipping[max(at - seconds_to_frames(DIP_EDGE), 0) : at + frames + seconds_to_frames(DIP_EDGE)] = True
     steps = np.abs(np.diff(recording, axis=0, prepend=recording[:1])).max(axis=1)
     bursts = high_band(recording)
-    music_only = ~with_effect & ~in_change
+    music_only = ~with_effect & ~in_change & ~dipping
     music_only[: seconds_to_frames(title_start + 0.5)] = False
+    # The bursts are measured as if the recording went round, from its end to its beginning.
+    music_only[-seconds_to_frames(0.1) :] = False
 
     themes = {}
 
@@ -338,79 +360,65 @@ def main(raw, is_page=False):
             themes[name] = decode(AUDIO / f"{name}.ogg")
         return themes[name]
 
-    def around(time):
+    def around(start, end):
         frames = np.zeros(len(recording), bool)
-        frames[seconds_to_frames(time - CONTEXT_SECONDS) : seconds_to_frames(time + CHANGE_WINDOW[1]
-                                                                               + CONTEXT_SECONDS)] = True
+        frames[max(seconds_to_frames(start - CONTEXT_SECONDS), 0) : seconds_to_frames(end + CONTEXT_SECONDS)] = True
         return frames
 
-    def leave_out_skips(frames, pick, theme_at, what):
-        """Leaves out of `frames`, the frames of the recording that still count, each quantum that the
-        browser skipped at the point that `pick` chooses among them, while it is one."""
-        while (point := pick(frames)) is not None:
-            count = skipped_by_browser(recording, point, theme_named(theme_at(point)).sum(axis=1))
-            if not count:
-                return
-            print(f"  the browser skipped {count} quanta of {QUANTUM} frames at {point / RATE:.2f} s;"
-                  f" {what} is measured without them")
-            margin = seconds_to_frames(DROP_MARGIN)
-            frames[max(point - margin, 0) : point + margin] = False
-
-    if is_page:
-        # A quantum that the browser skipped in the music around a change would pass for the music's own
-        # step and burst there: the largest steps at the edges of quanta, while each is one.
-        edges = np.arange(len(recording)) % QUANTUM == 0
-        for time, before, after in changes:
-            near = around(time) & edges
-
-            def largest_step_at_an_edge(frames):
-                candidates = np.flatnonzero(near & frames)
-                return int(candidates[np.argmax(steps[candidates])]) if candidates.size else None
-
-            leave_out_skips(music_only, largest_step_at_an_edge,
-                            lambda point: before if point < seconds_to_frames(time) else after,
-                            "the music around the change")
+    def is_smooth(window, stepping, at, what):
+        """Whether the steps and bursts of the frames `stepping` of `window` stay within those of the music
+        around it, printing them."""
+        step = steps[window][stepping].max() if stepping.any() else 0
+        # The music's own steps, in the seconds on either side, played as they always are.
+        own_step = steps[around(window.start / RATE, window.stop / RATE) & music_only].max(initial=0)
+        music = ~with_effect[window]
+        burst = bursts[window][music].max() if music.any() else -200
+        own_burst = bursts[around(window.start / RATE, window.stop / RATE) & music_only].max(initial=-200)
+        print(f"  {at:7.2f} s {what}: step {step:.4f} (the music's own up to {own_step:.4f}),"
+              f" above {CLICK_BAND_HZ / 1000} kHz {burst:.0f} dB (the music's own up to {own_burst:.0f} dB)",
+              end="")
+        if step > own_step:
+            faults.append(f"a step of {step:.4f} at {at:.2f} s, larger than the music's {own_step:.4f}")
+        if burst > own_burst + CLICK_MARGIN_DB:
+            faults.append(f"a click at {at:.2f} s: {burst:.0f} dB above {CLICK_BAND_HZ} Hz against the music's"
+                          f" {own_burst:.0f} dB")
 
     for time, before, after in changes:
         window = slice(seconds_to_frames(time + CHANGE_WINDOW[0]), seconds_to_frames(time + CHANGE_WINDOW[1]))
-        silence = longest_silence(recording[window], dropped[window])
+        silence = longest_silence(recording[window], dipping[window])
         quietest = decibels(np.convolve(np.square(recording[window]).mean(axis=1), np.ones(RATE // 100),
                                         "valid").min() / (RATE // 100))
-        in_change_music = np.zeros(len(recording), bool)
-        in_change_music[window] = ~with_effect[window]
-        if is_page:
-            # The loudest bursts in the change, while each is a quantum that the browser skipped, at the
-            # largest step of its 10 ms.
-            def largest_step_of_the_loudest_burst(frames):
-                if not frames.any():
-                    return None
-                burst_at = int(np.argmax(np.where(frames, bursts, -200)))
-                return burst_at + int(np.argmax(steps[burst_at : burst_at + RATE // 100]))
-
-            leave_out_skips(in_change_music, largest_step_of_the_loudest_burst, lambda _: after,
-                            "the change")
-        music = in_change_music[window]
         # Leaving out a step that the theme before it makes by itself there, at the start of the change or
         # as it fades.
-        stepping = music.copy()
-        theirs = steps_of_theme_before(recording, theme_named(before), window.start, with_effect | dropped)
+        stepping = ~with_effect[window]
+        theirs = steps_of_theme_before(recording, theme_named(before), window.start, with_effect | dipping)
         if theirs is not None:
             stepping &= steps[window] > theirs[: window.stop - window.start] + OWN_ROUNDING
-        step = steps[window][stepping].max() if stepping.any() else 0
-        # The music's own steps, in the seconds on either side, played as they always are.
-        own_step = steps[around(time) & music_only].max()
-        burst = bursts[window][music].max() if music.any() else -200
-        own_burst = bursts[around(time) & music_only].max()
-        print(f"  {time:7.2f} s {before} to {after}: step {step:.4f} (the music's own up to {own_step:.4f}),"
-              f" above {CLICK_BAND_HZ / 1000} kHz {burst:.0f} dB (the music's own up to {own_burst:.0f} dB),"
-              f" quietest 10 ms {quietest:.0f} dBFS, silent for {silence * 1000:.0f} ms")
-        if step > own_step:
-            faults.append(f"a step of {step:.4f} at {time:.2f} s, larger than the music's {own_step:.4f}")
-        if burst > own_burst + CLICK_MARGIN_DB:
-            faults.append(f"a click at {time:.2f} s: {burst:.0f} dB above {CLICK_BAND_HZ} Hz against the music's"
-                          f" {own_burst:.0f} dB")
+        is_smooth(window, stepping, time, f"{before} to {after}")
+        print(f", quietest 10 ms {quietest:.0f} dBFS, silent for {silence * 1000:.0f} ms")
         if silence > LONGEST_SILENCE_SECONDS:
             faults.append(f"a gap of {silence * 1000:.0f} ms at {time:.2f} s")
+
+    # Anywhere else in the music, a click rises above the music's own bursts around it.
+    size = RATE // 100
+    starts = np.arange(0, len(recording), size)
+    clean = np.flatnonzero(music_only[starts])
+    context = CONTEXT_SECONDS * 100
+    last = None
+    for at in clean:
+        near = clean[(np.abs(clean - at) <= context) & (np.abs(clean - at) > CLICK_SPREAD)]
+        own = bursts[starts[near]].max(initial=-200)
+        if bursts[starts[at]] > own + CLICK_RISE_DB and (last is None or at - last > CLICK_SPREAD):
+            faults.append(f"a click at {at / 100:.2f} s: {bursts[starts[at]]:.0f} dB above {CLICK_BAND_HZ} Hz"
+                          f" against the music's {own:.0f} dB around it")
+            last = at
+
+    if may_fall_behind:
+        for at, frames in quiet:
+            for edge in (at, at + frames):
+                window = slice(max(edge - seconds_to_frames(DIP_EDGE), 0), edge + seconds_to_frames(DIP_EDGE))
+                is_smooth(window, ~with_effect[window], edge / RATE, "the edge of a dip")
+                print()
 
     offset, match = title_offset(recording, title_start)
     print(f"  the title theme starts {offset:.3f} s into the piece (match {match:.2f})")
@@ -448,10 +456,9 @@ def main(raw, is_page=False):
 
 
 if __name__ == "__main__":
-    arguments = sys.argv[1:]
-    is_page = arguments[0] == "--page"
-    if is_page:
-        arguments.pop(0)
-    found = main(arguments[0], is_page) + (check_window(arguments[1]) if len(arguments) > 1 else [])
+    options = {argument for argument in sys.argv[1:] if argument.startswith("--")}
+    arguments = [argument for argument in sys.argv[1:] if not argument.startswith("--")]
+    found = main(arguments[0], "--page" in options, "--may-fall-behind" in options)
+    found += check_window(arguments[1]) if len(arguments) > 1 else []
     print("\n".join(found) or "  all within bounds")
     sys.exit(1 if found else 0)
