@@ -387,6 +387,13 @@ async function openSpeaker(context) {
     played = data;
     pull();
   };
+  // A busy main thread takes its refreshes before such messages, for long enough that the queue ran dry
+  // with the page slowed four times: so it tops the queue up at every refresh as well.
+  const refresh = () => {
+    pull();
+    requestAnimationFrame(refresh);
+  };
+  requestAnimationFrame(refresh);
   context.createScriptProcessor = (frames) => {
     mixer = {
       frames,

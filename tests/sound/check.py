@@ -54,6 +54,11 @@ REPLAY_SECONDS = 0.5
 REPLAY_LEVEL = 0.003
 # A dip fades within so many seconds of its silence.
 DIP_EDGE = 0.012
+# Its fade takes so many frames, and in so many frames beside the silence it is less than so loud as the
+# music beyond the fade. A cut leaves the music as loud on either side.
+DIP_FADE = 256
+DIP_NEAREST = 64
+DIP_FADED = 0.5
 # The theme before a change plays on as it was until it fades: it is found in the seconds before the
 # change, where it must match as closely as that, and a step no larger than its own at the same place, with
 # a little room for the rounding of both, is its own.
@@ -136,7 +141,9 @@ def page_delays(recording, shots, dips):
     sound rises under it, or too soon after another, is not heard clearly."""
     asked = np.array([time for time, name, _, _ in shots if name == "click"])
     heard = clicks_heard(recording)
-    lags = (heard[None, :] - asked[:, None]).ravel()
+    # Taken before the first dip, which delays all that comes after it.
+    first = asked[asked < dips[0][0]] if dips else asked
+    lags = (heard[None, :] - (first if len(first) >= len(asked) / 4 else asked)[:, None]).ravel()
     lags = np.round(lags[(lags >= 0) & (lags < LONGEST_PAGE_DELAY)], 3)
     if not len(lags):
         return np.zeros(0), np.zeros(0), len(asked)
@@ -415,10 +422,16 @@ def main(raw, is_page=False, may_fall_behind=False):
 
     if may_fall_behind:
         for at, frames in quiet:
-            for edge in (at, at + frames):
-                window = slice(max(edge - seconds_to_frames(DIP_EDGE), 0), edge + seconds_to_frames(DIP_EDGE))
-                is_smooth(window, ~with_effect[window], edge / RATE, "the edge of a dip")
-                print()
+            for edge, side in ((at, -1), (at + frames, 1)):
+                # From the silence outwards: the frames nearest it, and the music beyond the fade.
+                nearest = np.abs(recording[edge : edge + side * DIP_NEAREST : side] if side > 0 else
+                                 recording[max(edge - DIP_NEAREST, 0) : edge]).max(initial=0)
+                beyond = np.abs(recording[edge + DIP_FADE : edge + 2 * DIP_FADE] if side > 0 else
+                                recording[max(edge - 2 * DIP_FADE, 0) : max(edge - DIP_FADE, 0)]).max(initial=0)
+                print(f"  {edge / RATE:7.2f} s the edge of a dip: up to {nearest:.3f} beside the silence, and"
+                      f" {beyond:.3f} beyond its fade")
+                if nearest > DIP_FADED * beyond:
+                    faults.append(f"a dip cut off at {edge / RATE:.2f} s, without a fade")
 
     offset, match = title_offset(recording, title_start)
     print(f"  the title theme starts {offset:.3f} s into the piece (match {match:.2f})")
