@@ -1,13 +1,30 @@
 # Packs the assets with the game, and gathers both and the page into "site" in the build folder.
 
-# What the title and the screens over it need, which the page downloads before the first frame. The
-# rest is listed in coming.txt, and comes while the title plays, its music first: a browser plays
-# nothing before a touch anyway.
+# What the title and the screens over it need, which the page downloads before the first frame.
 set(first_assets
   "^config/" "^files.txt$" "^art/index.txt$" "^fonts/" "^audio/click[.]ogg$" "^art/scenes/title[.]png$"
-  "^art/ui/(tip|bubble|next|arrow|tap|button-[a-z]+)[.]png$" "^art/hero/(wing-back|body|wing-front)[.]png$"
-  "^art/icons/(website|sound-on|sound-off)[.]png$")
-set(coming_first "^audio/main-theme[.]ogg$")
+  "^art/ui/(tip|bubble|next|arrow|tap|button-[a-z]+|bar-back|bar-fill)[.]png$"
+  "^art/hero/(wing-back|body|wing-front)[.]png$" "^art/icons/(website|sound-on|sound-off)[.]png$")
+# The rest comes while the title plays, in packs in the order that a player meets them, so that what the
+# next tap needs is in first; a screen waits for the packs of the files that it needs. Each pack holds
+# all that its screens show, also the pictures that the game made before them (the portraits, the items,
+# the actors of the stages). The music waits behind the stage: a browser plays nothing before a touch,
+# and the title plays on without it.
+set(pack_map "^art/scenes/map[.]png$" "^art/ui/(stage-[a-z]+|star|star-empty|recipe-[a-z]+|panel|ribbon)[.]png$"
+  "^art/zunira/(wing-back|body|face-fly|wing-front)[.]png$" "^art/icons/(back|lock|inventory|crafting|close)[.]png$")
+set(pack_dilemma "^art/scenes/dialogue[.]png$" "^art/portraits/"
+  "^art/ui/(portrait-frame|portrait-ring|hud-plate|bubble-tail|option)[.]png$")
+set(pack_equipment "^art/ui/(slot|item-selected|item-frame|glow)[.]png$" "^art/icons/check[.]png$"
+  "^art/items/(jetpack|helmet|slingshot|shield|sharing-gloves)-[1-3][.]png$")
+set(pack_stage "^art/meadow/" "^art/stage/" "^art/particles/" "^art/zunira/"
+  "^art/items/(polen|polen-dourado|folhagem-dourada|lavanda-magica|lasca-madeira-ancestral|mel-da-colmeia)[.]png$"
+  "^art/(collector|companion|homing|sad|shooter|trovask)/" "^art/ui/(stick|shoot)-[a-z]+[.]png$"
+  "^art/icons/(joystick|energy|timer|heart)[.]png$"
+  "^audio/(boss|collect|enemy|heal|shield|slingshot|take)-[a-z-]+[.]ogg$")
+set(pack_rewards "^art/scenes/hexagons[.]png$" "^art/ui/(rays|panel-inset|item-cell|card|pill|scroll-thumb)[.]png$"
+  "^art/items/recipe-")
+set(pack_music "^audio/gameplay-theme[.]ogg$" "^audio/main-theme[.]ogg$")
+set(packs map dilemma equipment stage rewards music)
 # The page shows these while it loads, and gives the game its copies (SHARED in tools/build_site.py).
 set(page_assets "^fonts/Quicksand-Bold[.]ttf$" "^art/scenes/logo[.]png$")
 
@@ -20,24 +37,41 @@ function(matches_any file patterns result)
   endforeach()
 endfunction()
 
-set(coming)
-set(coming_later)
+# coming.txt: a line for each file, with the number of its pack, in the order of the packs.
 set(preloaded coming.txt)
+set(last_pack 0)
+foreach(name IN LISTS packs)
+  math(EXPR last_pack "${last_pack} + 1")
+endforeach()
+foreach(number RANGE ${last_pack})
+  set(pack_${number}_files)
+endforeach()
 foreach(file IN LISTS ASSET_FILES)
   matches_any(${file} "${page_assets}" is_page_asset)
   matches_any(${file} "${first_assets}" is_first)
-  matches_any(${file} "${coming_first}" is_coming_first)
   if(is_page_asset)
     # The page writes them.
+    continue()
   elseif(is_first)
     list(APPEND preloaded ${file})
-  elseif(is_coming_first)
-    list(APPEND coming ${file})
-  else()
-    list(APPEND coming_later ${file})
+    continue()
   endif()
+  # The first pack that takes it, else the last, which holds what no player meets on the way to a stage.
+  set(number 0)
+  set(found ${last_pack})
+  foreach(name IN LISTS packs)
+    matches_any(${file} "${pack_${name}}" is_in)
+    if(is_in AND found EQUAL last_pack)
+      set(found ${number})
+    endif()
+    math(EXPR number "${number} + 1")
+  endforeach()
+  list(APPEND pack_${found}_files "${found} ${file}")
 endforeach()
-list(APPEND coming ${coming_later})
+set(coming)
+foreach(number RANGE ${last_pack})
+  list(APPEND coming ${pack_${number}_files})
+endforeach()
 file(GENERATE OUTPUT ${ASSETS_OUTPUT}/coming.txt CONTENT "$<JOIN:${coming},\n>\n")
 
 # In a file, because the list of assets is long and a dollar sign does not survive the command line.

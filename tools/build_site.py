@@ -26,8 +26,8 @@ except ImportError:
 
 # The page counts these off on its loading bar.
 DOWNLOADS = ["dizerod.wasm", "dizerod.data"]
-# What the title does not need, fetched while it plays (see pack_later).
-LATER = "later.data"
+# What the title does not need, fetched while it plays, in packs (see pack_later).
+LATER = "later-{}.data"
 # What the page shows before the game is there.
 PAGE_ASSETS = {
     "icon.png": "art/icon/app.png",
@@ -52,13 +52,21 @@ def inline_icon(path):
     return "data:image/png;base64," + base64.b64encode(png.getvalue()).decode()
 
 
-def pack_later(assets, target):
-    """The files listed in coming.txt, in its order: the length of a JSON list of [path, size], the
-    list, then each file's bytes. The page writes each file as soon as its bytes are in."""
-    paths = (assets / "coming.txt").read_text().split()
-    files = [(assets / path).read_bytes() for path in paths]
-    index = json.dumps([[path, len(data)] for path, data in zip(paths, files)]).encode()
-    target.write_bytes(struct.pack("<I", len(index)) + index + b"".join(files))
+def pack_later(assets, folder):
+    """The files listed in coming.txt, in a pack for each number there and in its order: the length of a
+    JSON list of [path, size], the list, then each file's bytes. The page writes each file as soon as its
+    bytes are in. Returns the names of the packs."""
+    packs = {}
+    for line in (assets / "coming.txt").read_text().splitlines():
+        number, path = line.split()
+        packs.setdefault(int(number), []).append(path)
+    names = [LATER.format(number) for number in range(max(packs, default=-1) + 1)]
+    for number, name in enumerate(names):
+        paths = packs.get(number, [])
+        files = [(assets / path).read_bytes() for path in paths]
+        index = json.dumps([[path, len(data)] for path, data in zip(paths, files)]).encode()
+        (folder / name).write_bytes(struct.pack("<I", len(index)) + index + b"".join(files))
+    return names
 
 
 def gather(page, build, game, folder):
@@ -67,7 +75,7 @@ def gather(page, build, game, folder):
         shutil.copyfile(game / name, folder / name)
     for name, asset in PAGE_ASSETS.items():
         shutil.copyfile(build / "assets" / asset, folder / name)
-    pack_later(build / "assets", folder / LATER)
+    return pack_later(build / "assets", folder)
 
 
 def brotli_of(data, cache, used):
@@ -102,7 +110,7 @@ def main(page, build, game):
     # Else the folders of earlier builds pile up.
     shutil.rmtree(site, ignore_errors=True)
     files = site / "files"
-    gather(page, build, game, files)
+    packs = gather(page, build, game, files)
     for name in TOP:
         (files / name).rename(site / name)
 
@@ -117,6 +125,7 @@ def main(page, build, game):
         "download_bytes": download_bytes,
         "favicon": inline_icon(site / "icon.png"),
         "shared": shared,
+        "packs": json.dumps(packs),
     }
     index.write_text(Template(index.read_text()).substitute(fields))
     compress(site, game / "compressed")

@@ -14,6 +14,8 @@ const build = find('script[data-bytes]').dataset;
 // The page's own files that the game has too, by the path that the game knows them by. The page has
 // asked for its logo already, and is given its font from the same download as the game.
 const shared = JSON.parse(build.shared);
+// What the title does not need, in the order that a player meets it (tools/build_site.py packs it).
+const packs = JSON.parse(build.packs);
 const copies = Object.keys(shared).map((file) => fetchOwn(file).then((response) => response.arrayBuffer()));
 copies[Object.keys(shared).indexOf('Quicksand-Bold.ttf')]
   .then((font) => document.fonts.add(new FontFace('Quicksand', font, { weight: 'bold' })))
@@ -40,11 +42,15 @@ function take(flag) {
 const page = {
   // Left, top, right and bottom.
   safeInsets: [0, 0, 0, 0],
-  // How many of the files that come while the title plays are written, from the first.
-  filesArrived: 0,
+  // Of each pack that comes while the title plays, how many of its files are written, from the first,
+  // and how much of it is in, from 0 to 1.
+  filesArrived: packs.map(() => 0),
+  progress: packs.map(() => 0),
   isHeld: () => document.hidden || isUpright || isGraphicsLost || root.dataset.state === 'failed',
   takeBackGesture: () => take('backGesture'),
   takeGraphicsReset: () => take('graphicsReset'),
+  // The game waits for the pack: it comes now, beside the one coming in turn.
+  hurry: (pack) => bringPack(pack),
   onFailure: () => fail(messages.crash),
 
   // The cover stays up over the first frames, which build the game's first screens and set the first of
@@ -53,10 +59,7 @@ const page = {
   onFrame(neverSleep, showsTheGame) {
     if (!isBringingTheRest) {
       isBringingTheRest = true;
-      bringTheRestPatiently(fileSystem).catch((error) => {
-        console.error(error);
-        fail(messages.download);
-      });
+      bringTheRest();
     }
     if (root.dataset.state === 'loading' && showsTheGame) {
       root.dataset.state = 'playing';
@@ -285,13 +288,15 @@ function write(path, data) {
   fileSystem.writeFile(`/assets/${path}`, data);
 }
 
-// Reads a stream in pieces of the sizes asked for.
+// Reads a stream in pieces of the sizes asked for, counting what has come.
 class Pieces {
   #chunks = [];
   #length = 0;
+  received = 0;
 
-  constructor(stream) {
+  constructor(stream, onReceived) {
     this.reader = stream.getReader();
+    this.onReceived = onReceived;
   }
 
   async take(size) {
@@ -300,6 +305,8 @@ class Pieces {
       if (done) throw new Error('A file of the game was cut short');
       this.#chunks.push(value);
       this.#length += value.length;
+      this.received += value.length;
+      this.onReceived();
     }
     const piece = new Uint8Array(size);
     for (let filled = 0; filled < size; ) {
@@ -315,29 +322,60 @@ class Pieces {
   }
 }
 
-// What the title does not need comes while it plays, each file written where the game looks for it as
-// soon as it is in, in the order that the game has them in; a screen that needs one waits for all
-// (tools/build_site.py packs them).
-async function bringTheRest(fileSystem) {
-  const pieces = new Pieces((await fetchOwn('later.data')).body);
+// Each file of a pack is written where the game looks for it as soon as it is in, in the order that the
+// game has them in.
+async function bringOnePack(pack) {
+  let size = Infinity;
+  const pieces = new Pieces((await fetchOwn(packs[pack])).body, () => {
+    page.progress[pack] = Math.max(page.progress[pack], Math.min(pieces.received / size, 1));
+  });
   const indexLength = new DataView((await pieces.take(4)).buffer).getUint32(0, true);
   const index = JSON.parse(new TextDecoder().decode(await pieces.take(indexLength)));
-  for (const [i, [path, size]] of index.entries()) {
-    write(path, await pieces.take(size));
+  size = 4 + indexLength + index.reduce((sum, [, length]) => sum + length, 0);
+  for (const [i, [path, length]] of index.entries()) {
+    write(path, await pieces.take(length));
     // A second attempt writes the first files again.
-    page.filesArrived = Math.max(page.filesArrived, i + 1);
+    page.filesArrived[pack] = Math.max(page.filesArrived[pack], i + 1);
   }
+  page.progress[pack] = 1;
 }
 
 // A phone's network comes and goes.
-async function bringTheRestPatiently(fileSystem, attempts = 3) {
+async function bringPatiently(pack, attempts = 3) {
   for (let attempt = 1; ; attempt++) {
     try {
-      return await bringTheRest(fileSystem);
+      return await bringOnePack(pack);
     } catch (error) {
       if (attempt === attempts) throw error;
       await new Promise((wake) => setTimeout(wake, 3000 * attempt));
     }
+  }
+}
+
+const packsBegun = new Map();
+
+function bringPack(pack) {
+  if (!packsBegun.has(pack)) {
+    packsBegun.set(
+      pack,
+      bringPatiently(pack).then(
+        () => true,
+        (error) => {
+          console.error(error);
+          fail(messages.download);
+          return false;
+        },
+      ),
+    );
+  }
+  return packsBegun.get(pack);
+}
+
+// One pack after the other, so that the one that the next tap needs has the whole network; one that the
+// game waits for comes at once.
+async function bringTheRest() {
+  for (const pack of packs.keys()) {
+    if (!(await bringPack(pack))) return;
   }
 }
 

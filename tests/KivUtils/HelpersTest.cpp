@@ -80,22 +80,24 @@ TEST_F(HelpersTest, ALoadArrivesInTheNextFrameOrIsReleasedAfterACancellation) {
   EXPECT_EQ(node.ChildCount(), 1);
 }
 
-// As on the web, where what the title does not need comes while it plays.
-TEST_F(HelpersTest, ALoadThatNeedsAFileStillComingIsBuiltAgainOnceEveryFileHasArrived) {
-  const std::string file = "coming-in-a-test.txt";
+// As on the web, where what the title does not need comes while it plays, in packs.
+TEST_F(HelpersTest, ALoadThatNeedsAFileStillComingIsBuiltAgainOnceItsPackHasArrived) {
+  const std::vector<std::string> files = {"coming-in-a-test-1.txt", "coming-in-a-test-2.txt",
+                                          "coming-in-a-test-3.txt"};
   const auto forget = [&] {
-    std::filesystem::remove(AssetFiles::PathOf(file));
+    for (const std::string& file : files) std::filesystem::remove(AssetFiles::PathOf(file));
     AssetFiles::SetComing({});
   };
   forget();
   const Undoer arrivals(forget);
-  AssetFiles::SetComing({file});
+  // The map's pack, then one that comes later and that the map does not need.
+  AssetFiles::SetComing({{files[0], files[1]}, {files[2]}});
   int builds = 0;
   engine->catalog.Register("Title", [](Node& /*root*/) {});
   engine->catalog.Register("Map", [&](Node& root) {
     ++builds;
     root.AddChild({.name = "backdrop"});
-    AssetFiles::Need(file);
+    AssetFiles::Need(files[0]);
   });
 
   const Task<Ref<Node>> title = Load("Title");
@@ -104,27 +106,37 @@ TEST_F(HelpersTest, ALoadThatNeedsAFileStillComingIsBuiltAgainOnceEveryFileHasAr
   EXPECT_TRUE(title.IsDone());
   EXPECT_FALSE(map.IsDone());
   EXPECT_EQ(node.ChildCount(), 1);
+  EXPECT_THAT(AssetFiles::Wanted(), ElementsAre(0));
 
-  std::ofstream(AssetFiles::PathOf(file)) << "in";
+  // The file that it needs is not enough: what it shows with it comes in the same pack.
+  std::ofstream(AssetFiles::PathOf(files[0])) << "in";
+  Step(2);
+  EXPECT_FALSE(map.IsDone());
+  std::ofstream(AssetFiles::PathOf(files[1])) << "in";
   Step();
   ASSERT_TRUE(map.IsDone());
   EXPECT_EQ(map.GetResult()->ChildCount(), 1);
   EXPECT_EQ(builds, 2);
+  EXPECT_FALSE(AssetFiles::HaveAllArrived());
+  EXPECT_THAT(AssetFiles::Wanted(), ElementsAre());
 }
 
-// The page says how many it has written, in their order, and never takes back what it said.
+// The page says how many of each pack it has written, in their order, and never takes back what it said.
 TEST_F(HelpersTest, TheFilesThatThePageSaysItHasWrittenHaveArrived) {
   const Undoer arrivals([] { AssetFiles::SetComing({}); });
-  AssetFiles::SetComing({"written-by-the-page-1.txt", "written-by-the-page-2.txt"});
-  AssetFiles::KnowArrived(1);
-  EXPECT_FALSE(AssetFiles::HaveAllArrived());
+  AssetFiles::SetComing({{"written-by-the-page-1.txt", "written-by-the-page-2.txt"}, {"written-later.txt"}});
+  AssetFiles::KnowArrived(0, 1);
+  EXPECT_FALSE(AssetFiles::HasArrived(0));
   EXPECT_TRUE(AssetFiles::Exists("written-by-the-page-1.txt"));
   EXPECT_FALSE(AssetFiles::Exists("written-by-the-page-2.txt"));
-  AssetFiles::KnowArrived(2);
+  AssetFiles::KnowArrived(1, 1);
+  EXPECT_TRUE(AssetFiles::HasArrived(1));
+  EXPECT_FALSE(AssetFiles::HaveAllArrived());
+  AssetFiles::KnowArrived(0, 2);
   EXPECT_TRUE(AssetFiles::HaveAllArrived());
-  AssetFiles::KnowArrived(0);
+  AssetFiles::KnowArrived(0, 0);
   EXPECT_TRUE(AssetFiles::HaveAllArrived());
-  AssetFiles::KnowArrived(5);
+  AssetFiles::KnowArrived(0, 5);
   EXPECT_TRUE(AssetFiles::HaveAllArrived());
 }
 

@@ -67,9 +67,13 @@ function watchCover() {
 test('the game fills the screen sharply, waits while upright and asks the network for nothing more', () =>
   withPhone(async (phone) => {
     await phone.page.addInitScript(spy);
-    const rest = phone.page.waitForResponse('**/later.data');
     await phone.startGame();
-    await (await rest).finished();
+    // What comes after the title, pack after pack.
+    await phone.page.waitForFunction(() => {
+      const packs = JSON.parse(document.querySelector('script[data-packs]').dataset.packs);
+      const isIn = (pack) => performance.getEntriesByType('resource').some((entry) => entry.name.endsWith(`/${pack}`));
+      return packs.every(isIn);
+    });
     const requestCount = phone.requests.length;
     assert.deepEqual(await canvasSize(phone), [landscape.width * 2, landscape.height * 2]);
 
@@ -201,21 +205,100 @@ for (const [origin, script] of strangers) {
     }));
 }
 
-test('a screen that needs the files that come after the title waits for them, and opens once they are in', () =>
-  withPhone(async (phone) => {
-    let letThrough;
-    const held = new Promise((resolve) => (letThrough = resolve));
-    await phone.page.route('**/later.data', async (route) => {
-      await held;
-      await route.continue();
+// Holds back each pack of what comes after the title, to let it through or fail it when the test says.
+async function holdPacks(page) {
+  const routes = new Map();
+  const asked = [];
+  const arrived = new Map();
+  await page.route('**/later-*.data', (route) => {
+    const pack = new URL(route.request().url()).pathname.split('/').at(-1);
+    asked.push(pack);
+    routes.set(pack, route);
+    arrived.get(pack)?.();
+  });
+  const held = (pack) =>
+    routes.has(pack) ? Promise.resolve() : new Promise((resolve) => arrived.set(pack, resolve));
+  return {
+    asked,
+    release: async (pack) => {
+      await held(pack);
+      await routes.get(pack).continue();
+    },
+    abort: async (pack) => {
+      await held(pack);
+      const route = routes.get(pack);
+      routes.delete(pack);
+      await route.abort();
+    },
+  };
+}
+
+// Counts refreshes from the touch that ends a tap to the first one that shows the wait, as `waitShownAfter`:
+// the game takes the tap in the first, and builds what it opens in the next.
+function watchWait() {
+  let refreshes;
+  addEventListener('touchend', () => (refreshes = 0), { capture: true, once: true });
+  const request = requestAnimationFrame;
+  window.requestAnimationFrame = (callback) =>
+    request((time) => {
+      callback(time);
+      if (refreshes === undefined || window.waitShownAfter !== undefined) return;
+      refreshes++;
+      if (probe.showsNode('waitingForFiles')) window.waitShownAfter = refreshes;
     });
+}
+
+test('a tap that waits for files shows it at once, takes no second tap, and waits only for its own pack', () =>
+  withPhone(async (phone) => {
+    const packs = await holdPacks(phone.page);
+    const player = new Player(phone);
+    await player.startFrom('late.json');
+    const play = await player.find('JOGAR');
+    const sound = await player.find('soundButton');
+    await phone.page.evaluate(watchWait);
+    await phone.tap(play);
+    await phone.page.waitForFunction(() => window.waitShownAfter !== undefined);
+    assert.ok((await phone.page.evaluate(() => window.waitShownAfter)) <= 3);
+    // Again, and on the sound button beside it.
+    await phone.tap(play);
+    await phone.tap(sound);
+    await phone.waitFrames(30);
+    assert.equal(await phone.page.evaluate(() => probe.topScreen()), 'LogoScreen');
+    assert.deepEqual(packs.asked, ['later-0.data']);
+
+    await packs.release('later-0.data');
+    await player.play('expect screen SelectStageScreen');
+    assert.equal(await phone.page.evaluate(() => probe.showsNode('waitingForFiles')), false);
+    assert.notEqual((await phone.preferences())['audio-muted'], 1);
+    // Only one map came.
+    await player.play(`
+      back
+      expect screen LogoScreen
+      tap JOGAR
+      expect screen SelectStageScreen
+      tap stage6
+      tap Fácil
+    `);
+    await phone.page.waitForFunction(() => probe.showsNode('waitingForFiles'));
+    await phone.waitFrames(10);
+    assert.equal(await phone.page.evaluate(() => probe.topScreen()), 'SelectStageScreen');
+    await packs.release('later-1.data');
+    await player.play('expect screen SituationScreen');
+  }, { probed: true }));
+
+test('a pack that cannot be downloaded turns the wait into the page\'s message', () =>
+  withPhone(async (phone) => {
+    const packs = await holdPacks(phone.page);
     await phone.startGame();
     const player = new Player(phone);
     await player.play('run steps/welcome.txt');
-    await phone.waitFrames(30);
-    assert.equal(await phone.page.evaluate(() => probe.topScreen()), 'LogoScreen');
-    letThrough();
-    await player.play('expect screen SelectStageScreen');
+    await phone.page.waitForFunction(() => probe.showsNode('waitingForFiles'));
+    for (let attempt = 0; attempt < 3; attempt++) await packs.abort('later-0.data');
+    await phone.page.waitForFunction(() => document.documentElement.dataset.state === 'failed', null, {
+      timeout: 30_000,
+    });
+    assert.match(await phone.page.getByRole('alert').innerText(), /Não foi possível baixar/);
+    phone.takeErrors();
   }, { probed: true }));
 
 test('a failure of the game itself still ends it', () =>

@@ -1,5 +1,7 @@
 #include "Engine/Scene/Catalog.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Storage/AssetFiles.h"
@@ -44,8 +46,9 @@ AssetHandle Catalog::InstantiateAsync(const std::string& address, Node& parent) 
   return handle;
 }
 
-// An instance that needed a file which had not arrived is let go, and built again once every file has:
-// until then its load goes on, and a screen waits in the wings instead of showing without its pictures.
+// An instance that needed a file which had not arrived is let go, and built again once the packs of
+// all such files have: until then its load goes on, and a screen waits in the wings instead of showing
+// without its pictures. Each pack holds what its screens show, so the others are not waited for.
 void Catalog::Load(const AssetHandle& handle, const Ref<Node>& parent) const {
   AssetHandle::Load& load = *handle.load;
   if (parent.IsAlive()) {
@@ -53,8 +56,10 @@ void Catalog::Load(const AssetHandle& handle, const Ref<Node>& parent) const {
     Guarded([&] { load.instance = Instantiate(load.address, *parent); });
     if (AssetFiles::MissedCount() != missed) {
       if (Node* instance = handle.Result()) instance->Destroy();
-      Scheduler::Current().Poll(FramePoint::Beginning, [this, handle, parent] {
-        if (!AssetFiles::HaveAllArrived()) return true;
+      const std::vector<size_t> packs = AssetFiles::PacksMissedSince(missed);
+      for (const size_t pack : packs) AssetFiles::Want(pack);
+      Scheduler::Current().Poll(FramePoint::Beginning, [this, handle, parent, packs] {
+        if (!std::all_of(packs.begin(), packs.end(), AssetFiles::HasArrived)) return true;
         Load(handle, parent);
         return false;
       });

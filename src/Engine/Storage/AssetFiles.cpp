@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -19,11 +20,18 @@ std::vector<std::string> Words(const std::string& text) {
   return {std::istream_iterator<std::string>(words), {}};
 }
 
-struct Arrivals {
-  std::vector<std::string> coming;
+struct Pack {
+  std::vector<std::string> files;
   // How many of them, from the first, are there.
   size_t arrived = 0;
-  std::uint64_t missed = 0;
+  float progress = 0;
+  bool isWanted = false;
+};
+
+struct Arrivals {
+  std::vector<Pack> packs;
+  // The pack of each file that was needed before it had arrived.
+  std::vector<size_t> missed;
 };
 
 // The files that are known to be there. In a page asking the file system is slow enough to show in a
@@ -33,10 +41,31 @@ std::set<std::string, std::less<>>& Present() {
   return present;
 }
 
+// Lines of a pack's number and a file's path.
+std::vector<Pack> ReadComing() {
+  std::vector<Pack> packs;
+  if (!Exists("coming.txt")) return packs;
+  const std::vector<std::string> words = Words(Read("coming.txt"));
+  for (size_t at = 0; at + 1 < words.size(); at += 2) {
+    const size_t pack = std::stoul(words[at]);
+    if (packs.size() <= pack) packs.resize(pack + 1);
+    packs[pack].files.push_back(words[at + 1]);
+  }
+  return packs;
+}
+
 Arrivals& State() {
-  static Arrivals state{.coming =
-                            Exists("coming.txt") ? Words(Read("coming.txt")) : std::vector<std::string>{}};
+  static Arrivals state{.packs = ReadComing()};
   return state;
+}
+
+std::optional<size_t> PackOf(std::string_view relativePath) {
+  const std::vector<Pack>& packs = State().packs;
+  for (size_t pack = 0; pack < packs.size(); ++pack) {
+    const std::vector<std::string>& files = packs[pack].files;
+    if (std::find(files.begin(), files.end(), relativePath) != files.end()) return pack;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -80,34 +109,78 @@ void CheckAll() {
 }
 
 bool IsComing(std::string_view relativePath) {
-  const std::vector<std::string>& coming = State().coming;
-  return std::find(coming.begin(), coming.end(), relativePath) != coming.end() && !Exists(relativePath);
+  return PackOf(relativePath) && !Exists(relativePath);
 }
 
 bool HaveAllArrived() {
-  Arrivals& state = State();
-  while (state.arrived < state.coming.size() && Exists(state.coming[state.arrived])) ++state.arrived;
-  return state.arrived == state.coming.size();
+  for (size_t pack = 0; pack < PackCount(); ++pack) {
+    if (!HasArrived(pack)) return false;
+  }
+  return true;
 }
 
-void KnowArrived(size_t count) {
-  Arrivals& state = State();
-  for (; state.arrived < std::min(count, state.coming.size()); ++state.arrived)
-    Present().insert(PathOf(state.coming[state.arrived]));
+size_t PackCount() {
+  return State().packs.size();
 }
 
-// The file first, as a file that is there is known without asking the file system again, while the first
-// of those still coming is asked about each time: a slowed page spent 19 ms of the map's building on it.
+bool HasArrived(size_t pack) {
+  Pack& own = State().packs.at(pack);
+  while (own.arrived < own.files.size() && Exists(own.files[own.arrived])) ++own.arrived;
+  return own.arrived == own.files.size();
+}
+
+void KnowArrived(size_t pack, size_t count) {
+  Pack& own = State().packs.at(pack);
+  for (; own.arrived < std::min(count, own.files.size()); ++own.arrived)
+    Present().insert(PathOf(own.files[own.arrived]));
+}
+
+// The file first, as a file that is there is known without asking the file system again.
 void Need(std::string_view relativePath) {
-  if (!Exists(relativePath) && !HaveAllArrived()) ++State().missed;
+  if (Exists(relativePath)) return;
+  if (const std::optional<size_t> pack = PackOf(relativePath)) State().missed.push_back(*pack);
 }
 
 std::uint64_t MissedCount() {
-  return State().missed;
+  return State().missed.size();
 }
 
-void SetComing(std::vector<std::string> relativePaths) {
-  State() = {.coming = std::move(relativePaths), .missed = State().missed};
+std::vector<size_t> PacksMissedSince(std::uint64_t count) {
+  const std::vector<size_t>& missed = State().missed;
+  std::vector<size_t> packs(
+      missed.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(count, missed.size())), missed.end());
+  std::sort(packs.begin(), packs.end());
+  packs.erase(std::unique(packs.begin(), packs.end()), packs.end());
+  return packs;
+}
+
+void Want(size_t pack) {
+  State().packs.at(pack).isWanted = true;
+}
+
+std::vector<size_t> Wanted() {
+  std::vector<size_t> wanted;
+  for (size_t pack = 0; pack < PackCount(); ++pack) {
+    if (State().packs[pack].isWanted && !HasArrived(pack)) wanted.push_back(pack);
+  }
+  return wanted;
+}
+
+void KnowProgress(size_t pack, float progress) {
+  State().packs.at(pack).progress = progress;
+}
+
+float WantedProgress() {
+  const std::vector<size_t> wanted = Wanted();
+  if (wanted.empty()) return 1;
+  float sum = 0;
+  for (const size_t pack : wanted) sum += std::clamp(State().packs[pack].progress, 0.0f, 1.0f);
+  return sum / static_cast<float>(wanted.size());
+}
+
+void SetComing(std::vector<std::vector<std::string>> packs) {
+  State() = {.missed = State().missed};
+  for (std::vector<std::string>& files : packs) State().packs.push_back({.files = std::move(files)});
 }
 
 }  // namespace dizerod::AssetFiles

@@ -41,18 +41,30 @@ void ReadPage() {
   if (EM_ASM_INT({ return Module.page.takeGraphicsReset(); })) host->GetWindow().Reopen();
 }
 
+// A file that the page has brought is known from the refresh it came in, rather than asked of the
+// file system in the frame that builds the first screen to use it.
+void ReadArrivals() {
+  for (size_t pack = 0; pack < AssetFiles::PackCount(); ++pack) {
+    AssetFiles::KnowArrived(
+        pack, static_cast<size_t>(EM_ASM_INT({ return Module.page.filesArrived[$0] || 0; }, pack)));
+  }
+  for (const size_t pack : AssetFiles::Wanted())
+    AssetFiles::KnowProgress(
+        pack, static_cast<float>(EM_ASM_DOUBLE({ return Module.page.progress[$0] || 0; }, pack)));
+}
+
 void OnRefresh() {
   OrShowFailure([] {
     ReadPage();
-    // A file that the page has brought is known from the refresh it came in, rather than asked of the
-    // file system in the frame that builds the first screen to use it.
-    AssetFiles::KnowArrived(static_cast<size_t>(EM_ASM_INT({ return Module.page.filesArrived; })));
+    ReadArrivals();
     host->PumpEvents();
     // The time of the refresh itself, free of the delay before this call.
     const double now = EM_ASM_DOUBLE({ return document.timeline.currentTime; }) / 1000;
     if (host->RunFrame(now)) {
       EM_ASM({ Module.page.onFrame($0, $1); }, Device::Current().neverSleep, host->ShowsTheGame());
     }
+    // Out of turn, ahead of the packs that no one waits for yet.
+    for (const size_t pack : AssetFiles::Wanted()) EM_ASM({ Module.page.hurry($0); }, pack);
   });
 }
 
