@@ -1,7 +1,9 @@
 // A new player's first visit, from an empty cache through a phone's network: prints the seconds to the
 // title's first frame, to the first tap that the title takes and to the stage map, with the bytes that
-// came before each, and then the title of a second visit with what the first left in the cache. Fails
-// when the title comes later than a profile allows.
+// came before each, and then the title of a second visit with what the first left in the cache. Then, for
+// a new player and for one with a save, each from an empty cache, the wait after each tap from JOGAR to the
+// first stage flying, at a child's pace: a few seconds on each screen before the next tap. Fails when the
+// title comes later than a profile allows.
 //
 // usage: node load.js [PROFILE...] [--address URL]
 // The profiles are those below, all by default. Without --address it serves the probed game's site
@@ -67,6 +69,25 @@ function watchTitle() {
       window.reached('sight', performance.now());
     });
 }
+
+// From JOGAR to the first stage flying: each tap, and what the next one taps, which the wait lasts until.
+const ways = {
+  'a new player': {
+    start: (player) => player.play(`
+      expect text Antes da gente continuar a sua jornada
+      tap continueButton
+      expect text Clique no botão JOGAR.
+    `),
+    taps: ['JOGAR', 'continueButton', 'stage1', 'Fácil', 'option2', 'confirmButton', 'talkContinueButton',
+      'continueButton', 'Voar!'],
+  },
+  'one with a save': {
+    start: (player) => player.startFrom('late.json'),
+    taps: ['JOGAR', 'stage6', 'Fácil', 'option1', 'option1', 'talkContinueButton', 'continueButton', 'Confirmar',
+      'Voar!'],
+  },
+};
+const childsPause = 3000;
 
 const megabytes = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
 const seconds = (milliseconds) => `${(milliseconds / 1000).toFixed(1)} s`;
@@ -159,6 +180,39 @@ async function measure(name, address) {
   }
 }
 
+// The seconds from each tap until the next can be made, or the stage flies.
+async function walk(name, address, who) {
+  const profile = profiles[name];
+  const way = ways[who];
+  const folder = await mkdtemp(join(tmpdir(), 'dizerod-load-'));
+  const context = await chromium.launchPersistentContext(folder, {
+    ...phone,
+    executablePath: '/usr/bin/chromium',
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking'],
+  });
+  try {
+    const visit = await Visit.open(context, profile);
+    const player = new Player(await Phone.open(visit.page, new URL(address).port));
+    if (who === 'a new player') await visit.go(address);
+    await way.start(player);
+    const waits = [];
+    for (const [at, target] of way.taps.entries()) {
+      const place = await player.find(target);
+      await visit.page.waitForTimeout(childsPause);
+      await player.phone.tap(place);
+      const tapped = await visit.page.evaluate(() => performance.now());
+      const next = way.taps[at + 1];
+      if (next) await player.find(next);
+      else await visit.page.waitForFunction(() => probe.stage());
+      waits.push(`${target} ${seconds((await visit.page.evaluate(() => performance.now())) - tapped)}`);
+    }
+    console.log(`  ${who}: ${waits.join(', ')}`);
+  } finally {
+    await context.close();
+    await rm(folder, { recursive: true, force: true });
+  }
+}
+
 const { address, names } = options();
 const served = address ? undefined : await serveSite();
 try {
@@ -167,6 +221,8 @@ try {
       console.error(`The title came later than ${profiles[name].limit} s`);
       process.exitCode = 1;
     }
+    console.log('  the wait after each tap, with a pause of ' + seconds(childsPause) + ' before it:');
+    for (const who of Object.keys(ways)) await walk(name, address ?? served.address, who);
   }
 } finally {
   served?.child.kill();
