@@ -83,8 +83,9 @@ const ways = {
   },
   'one with a save': {
     start: (player) => player.startFrom('late.json'),
-    taps: ['JOGAR', 'stage6', 'Fácil', 'option1', 'option1', 'talkContinueButton', 'continueButton', 'Confirmar',
-      'Voar!'],
+    // The stage asks for a slingshot, the second of the equipment.
+    taps: ['JOGAR', 'stage6', 'Fácil', 'option1', 'option1', 'talkContinueButton', 'continueButton', 'CellView - 1',
+      'Confirmar', 'Voar!'],
   },
 };
 const childsPause = 3000;
