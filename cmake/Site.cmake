@@ -7,22 +7,23 @@ set(first_assets
   "^art/hero/(wing-back|body|wing-front)[.]png$" "^art/icons/(website|sound-on|sound-off)[.]png$")
 # The rest comes while the title plays, in packs in the order that a player meets them, so that what the
 # next tap needs is in first; a screen waits for the packs of the files that it needs. Each pack holds
-# all that its screens show, also the pictures that the game made before them (the portraits, the items,
-# the actors of the stages). The music waits behind the stage: a browser plays nothing before a touch,
-# and the title plays on without it.
+# what its screens show, also the pictures that the game made before them (the portraits, the equipment,
+# the actors of the stages); a picture on a screen that did not wait for its pack, such as the pollen in
+# the inventory, shows once it is in. The music waits behind the stage: a browser plays nothing before a
+# touch, and the title plays on without it.
 set(pack_map "^art/scenes/map[.]png$" "^art/ui/(stage-[a-z]+|star|star-empty|recipe-[a-z]+|panel|ribbon)[.]png$"
   "^art/zunira/(wing-back|body|face-fly|wing-front)[.]png$" "^art/icons/(back|lock|inventory|crafting|close)[.]png$")
 set(pack_dilemma "^art/scenes/dialogue[.]png$" "^art/portraits/"
   "^art/ui/(portrait-frame|portrait-ring|hud-plate|bubble-tail|option)[.]png$")
-set(pack_equipment "^art/ui/(slot|item-selected|item-frame|glow)[.]png$" "^art/icons/check[.]png$"
+set(pack_equipment "^art/ui/(slot|item-selected|item-frame|glow|item-cell|panel-inset|scroll-thumb|card|pill)[.]png$"
+  "^art/icons/check[.]png$"
   "^art/items/(jetpack|helmet|slingshot|shield|sharing-gloves)-[1-3][.]png$")
 set(pack_stage "^art/meadow/" "^art/stage/" "^art/particles/" "^art/zunira/"
   "^art/items/(polen|polen-dourado|folhagem-dourada|lavanda-magica|lasca-madeira-ancestral|mel-da-colmeia)[.]png$"
   "^art/(collector|companion|homing|sad|shooter|trovask)/" "^art/ui/(stick|shoot)-[a-z]+[.]png$"
   "^art/icons/(joystick|energy|timer|heart)[.]png$"
   "^audio/(boss|collect|enemy|heal|shield|slingshot|take)-[a-z-]+[.]ogg$")
-set(pack_rewards "^art/scenes/hexagons[.]png$" "^art/ui/(rays|panel-inset|item-cell|card|pill|scroll-thumb)[.]png$"
-  "^art/items/recipe-")
+set(pack_rewards "^art/scenes/hexagons[.]png$" "^art/ui/rays[.]png$" "^art/items/recipe-")
 set(pack_music "^audio/gameplay-theme[.]ogg$" "^audio/main-theme[.]ogg$")
 set(packs map dilemma equipment stage rewards music)
 # The page shows these while it loads, and gives the game its copies (SHARED in tools/build_site.py).

@@ -100,6 +100,8 @@ TEST_F(HelpersTest, ALoadThatNeedsAFileStillComingIsBuiltAgainOnceItsPackHasArri
     AssetFiles::Need(files[0]);
   });
 
+  // Its own file is in, and the rest of its pack, which it shows too, is not.
+  std::ofstream(AssetFiles::PathOf(files[0])) << "in";
   const Task<Ref<Node>> title = Load("Title");
   Task<Ref<Node>> map = Load("Map");
   Step(3);
@@ -108,10 +110,6 @@ TEST_F(HelpersTest, ALoadThatNeedsAFileStillComingIsBuiltAgainOnceItsPackHasArri
   EXPECT_EQ(node.ChildCount(), 1);
   EXPECT_THAT(AssetFiles::Wanted(), ElementsAre(0));
 
-  // The file that it needs is not enough: what it shows with it comes in the same pack.
-  std::ofstream(AssetFiles::PathOf(files[0])) << "in";
-  Step(2);
-  EXPECT_FALSE(map.IsDone());
   std::ofstream(AssetFiles::PathOf(files[1])) << "in";
   Step();
   ASSERT_TRUE(map.IsDone());

@@ -286,6 +286,26 @@ test('a tap that waits for files shows it at once, takes no second tap, and wait
     await player.play('expect screen SituationScreen');
   }, { probed: true }));
 
+// The inventory waits for the equipment's pack; the pollen comes with the stage's.
+test('a picture that its screen does not wait for shows once its pack is in', () =>
+  withPhone(async (phone) => {
+    const packs = await holdPacks(phone.page);
+    const player = new Player(phone);
+    await player.startFrom('late.json');
+    await packs.release('later-0.data');
+    await player.play('tap JOGAR');
+    await packs.release('later-1.data');
+    await packs.release('later-2.data');
+    await player.play(`
+      tap inventoryButton
+      expect screen PlayerItemListPopup
+    `);
+    await phone.waitFrames(30);
+    await packs.release('later-3.data');
+    await player.play('tap CellView - 0');
+    await player.play('expect text PÓLEN');
+  }, { probed: true }));
+
 test('a pack that cannot be downloaded turns the wait into the page\'s message', () =>
   withPhone(async (phone) => {
     const packs = await holdPacks(phone.page);

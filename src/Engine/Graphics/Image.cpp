@@ -23,6 +23,7 @@ void Image::OnDraw(Canvas& canvas) {
   if (color.a <= 0) return;
   canvas.SetModifier(meshModifier);
   if (!sprite) return canvas.DrawRect(canvas.NodeRect(), {}, color);
+  if (!sprite.IsThere()) return;
   if (greyAmount < 1) Draw(canvas, sprite.Region(), color);
   if (greyAmount > 0) Draw(canvas, sprite.GreyRegion(), color.WithAlpha(color.a * Clamp01(greyAmount)));
 }

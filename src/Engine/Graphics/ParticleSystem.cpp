@@ -66,7 +66,7 @@ void ParticleSystem::OnAnimate(float deltaTime) {
 }
 
 void ParticleSystem::OnDraw(Canvas& canvas) {
-  if (particles.empty()) return;
+  if (particles.empty() || !settings.sprite.IsThere()) return;
   const Transform space = (settings.space ? *settings.space : GetNode()).WorldTransform();
   const Sprite& sprite = settings.sprite;
   const Rect whole = Rect::Centered({}, sprite.Size());

@@ -136,6 +136,11 @@ bool Sprite::Exists(std::string_view name) {
   return sprites.find(name) != sprites.end();
 }
 
+bool Sprite::IsThere() const {
+  if (data->region || data->greyRegion || data->isThere) return true;
+  return data->isThere = AssetFiles::ExistsAtPath(PathOf(data->name));
+}
+
 const TextureRegion& Sprite::Place(bool isGrey) const {
   const int width = data->pixelWidth;
   const int height = data->pixelHeight;

@@ -40,6 +40,9 @@ class Sprite {
   // The part that is not transparent, in fractions of the size. The regions show just this.
   const Rect& Painted() const { return data->painted; }
 
+  // Its file is in. In a page a picture may be drawn before its file has come, if a screen that shows it
+  // did not wait for it: then it is left out until it is in, rather than failing the game.
+  bool IsThere() const;
   const TextureRegion& Region() const { return data->region ? *data->region : Place(false); }
   const TextureRegion& GreyRegion() const { return data->greyRegion ? *data->greyRegion : Place(true); }
 
@@ -59,6 +62,7 @@ class Sprite {
     bool isOpaque = false;
     std::optional<TextureRegion> region;
     std::optional<TextureRegion> greyRegion;
+    bool isThere = false;
   };
 
   const TextureRegion& Place(bool isGrey) const;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -30,6 +31,7 @@ struct Pack {
 
 struct Arrivals {
   std::vector<Pack> packs;
+  std::map<std::string, size_t, std::less<>> packOf;
   // The pack of each file that was needed before it had arrived.
   std::vector<size_t> missed;
 };
@@ -39,6 +41,14 @@ struct Arrivals {
 std::set<std::string, std::less<>>& Present() {
   static std::set<std::string, std::less<>> present;
   return present;
+}
+
+Arrivals Expecting(std::vector<Pack> packs) {
+  Arrivals arrivals{.packs = std::move(packs)};
+  for (size_t pack = 0; pack < arrivals.packs.size(); ++pack) {
+    for (const std::string& file : arrivals.packs[pack].files) arrivals.packOf.emplace(file, pack);
+  }
+  return arrivals;
 }
 
 // Lines of a pack's number and a file's path.
@@ -55,17 +65,14 @@ std::vector<Pack> ReadComing() {
 }
 
 Arrivals& State() {
-  static Arrivals state{.packs = ReadComing()};
+  static Arrivals state = Expecting(ReadComing());
   return state;
 }
 
 std::optional<size_t> PackOf(std::string_view relativePath) {
-  const std::vector<Pack>& packs = State().packs;
-  for (size_t pack = 0; pack < packs.size(); ++pack) {
-    const std::vector<std::string>& files = packs[pack].files;
-    if (std::find(files.begin(), files.end(), relativePath) != files.end()) return pack;
-  }
-  return std::nullopt;
+  const auto found = State().packOf.find(relativePath);
+  if (found == State().packOf.end()) return std::nullopt;
+  return found->second;
 }
 
 }  // namespace
@@ -135,10 +142,10 @@ void KnowArrived(size_t pack, size_t count) {
     Present().insert(PathOf(own.files[own.arrived]));
 }
 
-// The file first, as a file that is there is known without asking the file system again.
+// What is shown with a file comes in its pack, so a file is missed until all of its pack is there.
 void Need(std::string_view relativePath) {
-  if (Exists(relativePath)) return;
-  if (const std::optional<size_t> pack = PackOf(relativePath)) State().missed.push_back(*pack);
+  const std::optional<size_t> pack = PackOf(relativePath);
+  if (pack && !HasArrived(*pack)) State().missed.push_back(*pack);
 }
 
 std::uint64_t MissedCount() {
@@ -179,8 +186,11 @@ float WantedProgress() {
 }
 
 void SetComing(std::vector<std::vector<std::string>> packs) {
-  State() = {.missed = State().missed};
-  for (std::vector<std::string>& files : packs) State().packs.push_back({.files = std::move(files)});
+  std::vector<Pack> expected;
+  for (std::vector<std::string>& files : packs) expected.push_back({.files = std::move(files)});
+  std::vector<size_t> missed = std::move(State().missed);
+  State() = Expecting(std::move(expected));
+  State().missed = std::move(missed);
 }
 
 }  // namespace dizerod::AssetFiles
