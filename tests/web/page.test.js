@@ -234,16 +234,19 @@ async function holdPacks(page) {
 }
 
 // Counts refreshes from the touch that ends a tap to the first one that shows the wait, as `waitShownAfter`:
-// the game takes the tap in the first, and builds what it opens in the next.
+// the game takes the tap in the first, and builds what it opens, and shows the wait, in the next. The page
+// asks for more than one callback a refresh, which share its time.
 function watchWait() {
   let refreshes;
+  let last;
   addEventListener('touchend', () => (refreshes = 0), { capture: true, once: true });
   const request = requestAnimationFrame;
   window.requestAnimationFrame = (callback) =>
     request((time) => {
       callback(time);
       if (refreshes === undefined || window.waitShownAfter !== undefined) return;
-      refreshes++;
+      if (time !== last) refreshes++;
+      last = time;
       if (probe.showsNode('waitingForFiles')) window.waitShownAfter = refreshes;
     });
 }
@@ -258,7 +261,7 @@ test('a tap that waits for files shows it at once, takes no second tap, and wait
     await phone.page.evaluate(watchWait);
     await phone.tap(play);
     await phone.page.waitForFunction(() => window.waitShownAfter !== undefined);
-    assert.ok((await phone.page.evaluate(() => window.waitShownAfter)) <= 3);
+    assert.ok((await phone.page.evaluate(() => window.waitShownAfter)) <= 2);
     // Again, and on the sound button beside it.
     await phone.tap(play);
     await phone.tap(sound);
