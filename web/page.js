@@ -394,12 +394,13 @@ function openAudioContext() {
 const speakerBlock = 512;
 const speakerLead = 3072;
 
-// Where the browser has audio worklets, the game's sound reaches the speakers from one (speaker.js) that
-// plays what the game has mixed ahead, so that nothing on the main thread is ever in the way of the
-// browser's audio thread. SDL mixes into the script processor that it asks the context for, which here is
-// the page's own: the page calls it for another block whenever the worklet's queue runs below the lead,
-// and hands the block over. Elsewhere SDL's own script processor plays the sound, called on the main
-// thread whenever the browser needs more, with a buffer that outlasts a slow frame.
+// Where the browser has audio worklets, which it gives only to a page served over HTTPS or from the same
+// machine, the game's sound reaches the speakers from one (speaker.js) that plays what the game has mixed
+// ahead, so that nothing on the main thread is ever in the way of the browser's audio thread. SDL mixes
+// into the script processor that it asks the context for, which here is the page's own: the page calls it
+// for another block whenever the worklet's queue runs below the lead, and hands the block over. Elsewhere
+// SDL's own script processor plays the sound, called on the main thread whenever the browser needs more,
+// with a buffer that outlasts a slow frame.
 async function openSpeaker(context) {
   if (!context?.audioWorklet || !window.AudioWorkletNode) return;
   await context.audioWorklet.addModule(new URL('speaker.js', import.meta.url));

@@ -22,10 +22,9 @@ function spy() {
   };
 }
 
-// As in a browser that has no audio worklets.
+// As a browser gives a page served over plain HTTP from another machine: no audio worklets.
 function withoutWorklets() {
   delete BaseAudioContext.prototype.audioWorklet;
-  delete window.AudioWorkletNode;
 }
 
 async function isDrawing(phone) {
