@@ -108,10 +108,21 @@ web: packages
 	@scripts/need.sh $(WEB)
 	$(call build,web)
 
-serve: web
+# Another machine gets the page over HTTPS, which its browser needs to play the sound from its audio
+# thread, with a certificate of this machine's own that the browser asks to be trusted once.
+LOCAL_HOST = $(filter 127.% localhost,$(HOST))
+CERTIFICATE := build/serve/certificate.pem
+KEY := build/serve/key.pem
+
+serve: web $(if $(LOCAL_HOST),,$(CERTIFICATE))
 	@for host in $(if $(filter 0.0.0.0,$(HOST)),$$(hostname -I | tr ' ' '\n' | grep -v :),$(HOST)); do \
-	  echo "Play at http://$$host:$(PORT)/"; done
-	@tools/serve.py build/web/site $(HOST) $(PORT) >/dev/null
+	  echo "Play at http$(if $(LOCAL_HOST),,s)://$$host:$(PORT)/"; done
+	@tools/serve.py build/web/site $(HOST) $(PORT) $(if $(LOCAL_HOST),,$(CERTIFICATE) $(KEY)) >/dev/null
+
+$(CERTIFICATE):
+	@scripts/need.sh openssl
+	@mkdir -p $(@D)
+	openssl req -x509 -newkey rsa:2048 -nodes -days 825 -subj /CN=Dizerod -keyout $(KEY) -out $@ 2>/dev/null
 
 test-web: web-tools
 	tools/test_serve.py build/web/site

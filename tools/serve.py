@@ -2,14 +2,17 @@
 """Serves the built site as a web server should: each file in the encoding that the browser takes, from
 the compressed copy beside it, and the files of a build as never changing.
 
-usage: serve.py SITE_FOLDER HOST PORT
+usage: serve.py SITE_FOLDER HOST PORT [CERTIFICATE KEY]
 
-A port of 0 takes any free one; the first line written says which.
+A port of 0 takes any free one; the first line written says which. With a certificate and its key, in PEM
+files, it answers over HTTPS: a browser plays the page's sound from its audio thread only for a page that
+came over HTTPS or from its own machine.
 """
 
 import email.utils
 import http.server
 import os
+import ssl
 import sys
 from functools import partial
 from pathlib import Path
@@ -103,9 +106,13 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def main(site, host, port):
+def main(site, host, port, certificate=None, key=None):
     handler = partial(Handler, directory=site)
     with http.server.ThreadingHTTPServer((host, int(port)), handler) as server:
+        if certificate:
+            context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+            context.load_cert_chain(certificate, key)
+            server.socket = context.wrap_socket(server.socket, server_side=True)
         print(f"Serving on port {server.server_address[1]}", flush=True)
         server.serve_forever()
 

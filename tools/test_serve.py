@@ -8,6 +8,7 @@ Without SITE_FOLDER, the built site's case is skipped.
 
 import gzip
 import http.client
+import ssl
 import subprocess
 import sys
 import tempfile
@@ -23,11 +24,16 @@ BUILT_SITE = None
 class Server:
     """serve.py on a free port of this machine, for as long as the `with` lasts."""
 
-    def __init__(self, site):
+    def __init__(self, site, certificate=None, key=None):
         self.site = site
+        self.tls = [certificate, key] if certificate else []
+        # Trusting the certificate itself, as a phone does once it has been told to.
+        self.context = ssl.create_default_context(cafile=certificate) if certificate else None
+        if self.context:
+            self.context.check_hostname = False
 
     def __enter__(self):
-        self.process = subprocess.Popen([sys.executable, SERVER, self.site, "127.0.0.1", "0"],
+        self.process = subprocess.Popen([sys.executable, SERVER, self.site, "127.0.0.1", "0", *self.tls],
                                         stdout=subprocess.PIPE, text=True)
         self.port = int(self.process.stdout.readline().split()[-1])
         return self
@@ -38,7 +44,8 @@ class Server:
         self.process.stdout.close()
 
     def get(self, path, encodings=""):
-        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=10)
+        connection = (http.client.HTTPSConnection("127.0.0.1", self.port, timeout=10, context=self.context)
+                      if self.context else http.client.HTTPConnection("127.0.0.1", self.port, timeout=10))
         try:
             connection.request("GET", path, headers={"Accept-Encoding": encodings} if encodings else {})
             response = connection.getresponse()
@@ -118,6 +125,26 @@ class SmallSite(unittest.TestCase):
         for path in ["/missing.html", "/0123456789/missing.wasm", "/../serve.py", "/%2e%2e/serve.py"]:
             with self.subTest(path=path):
                 self.assertEqual(self.server.get(path)[0], 404)
+
+
+class OverHttps(unittest.TestCase):
+    def test_with_a_certificate_the_site_comes_over_https_and_plain_http_is_refused(self):
+        with tempfile.TemporaryDirectory() as folder:
+            site = Path(folder)
+            (site / "index.html").write_bytes(b"<!doctype html><title>page</title>")
+            certificate, key = site / "certificate.pem", site / "key.pem"
+            subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                            "/CN=Dizerod", "-keyout", key, "-out", certificate], check=True,
+                           capture_output=True)
+            with Server(site, certificate, key) as server:
+                status, headers, body = server.get("/")
+                self.assertEqual((status, headers["Content-Type"], body),
+                                 (200, "text/html; charset=utf-8", b"<!doctype html><title>page</title>"))
+                plain = http.client.HTTPConnection("127.0.0.1", server.port, timeout=10)
+                with self.assertRaises((http.client.HTTPException, OSError)):
+                    plain.request("GET", "/")
+                    plain.getresponse()
+                plain.close()
 
 
 class BuiltSite(unittest.TestCase):
