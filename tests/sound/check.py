@@ -421,13 +421,15 @@ def main(raw, is_page=False, may_fall_behind=False):
             last = at
 
     if may_fall_behind:
+        def loudest(edge, side, start, end):
+            """The loudest sample from `start` to `end` frames away from the edge, on its side."""
+            near, far = (edge + start, edge + end) if side > 0 else (edge - end, edge - start)
+            return np.abs(recording[max(near, 0) : max(far, 0)]).max(initial=0)
+
         for at, frames in quiet:
             for edge, side in ((at, -1), (at + frames, 1)):
-                # From the silence outwards: the frames nearest it, and the music beyond the fade.
-                nearest = np.abs(recording[edge : edge + side * DIP_NEAREST : side] if side > 0 else
-                                 recording[max(edge - DIP_NEAREST, 0) : edge]).max(initial=0)
-                beyond = np.abs(recording[edge + DIP_FADE : edge + 2 * DIP_FADE] if side > 0 else
-                                recording[max(edge - 2 * DIP_FADE, 0) : max(edge - DIP_FADE, 0)]).max(initial=0)
+                nearest = loudest(edge, side, 0, DIP_NEAREST)
+                beyond = loudest(edge, side, DIP_FADE, 2 * DIP_FADE)
                 print(f"  {edge / RATE:7.2f} s the edge of a dip: up to {nearest:.3f} beside the silence, and"
                       f" {beyond:.3f} beyond its fade")
                 if nearest > DIP_FADED * beyond:
