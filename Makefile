@@ -125,7 +125,7 @@ $(CERTIFICATE):
 	openssl req -x509 -newkey rsa:2048 -nodes -days 825 -subj /CN=Dizerod -keyout $(KEY) -out $@ 2>/dev/null
 
 test-web: web-tools
-	tools/test_serve.py build/web/site
+	tools/test-serve.py build/web/site
 	cd tests/web && npm test
 
 # `make bench-load PROFILES=4g` leaves the slow 3G out, which takes minutes.

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """What serve.py answers, on a small site of its own and on the built one.
 
-usage: test_serve.py [SITE_FOLDER]
+usage: test-serve.py [SITE_FOLDER]
 
 Without SITE_FOLDER, the built site's case is skipped.
 """
