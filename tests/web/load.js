@@ -142,8 +142,8 @@ class Visit {
   }
 }
 
-async function measure(name, address) {
-  const profile = profiles[name];
+// Hands `visit` a browser of its own, whose cache starts empty and is thrown away after.
+async function withEmptyCache(visit) {
   const folder = await mkdtemp(join(tmpdir(), 'dizerod-load-'));
   const context = await chromium.launchPersistentContext(folder, {
     ...phone,
@@ -151,6 +151,16 @@ async function measure(name, address) {
     args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking'],
   });
   try {
+    return await visit(context);
+  } finally {
+    await context.close();
+    await rm(folder, { recursive: true, force: true });
+  }
+}
+
+async function measure(name, address) {
+  const profile = profiles[name];
+  return withEmptyCache(async (context) => {
     const first = await Visit.open(context, profile);
     await first.go(address);
     const player = new Player(await Phone.open(first.page, new URL(address).port));
@@ -175,23 +185,14 @@ async function measure(name, address) {
         `${again.describe('title', 'the title')}, in sight ${seconds(again.moments.sight.time)}`,
     );
     return first.moments.title.time <= profile.limit * 1000;
-  } finally {
-    await context.close();
-    await rm(folder, { recursive: true, force: true });
-  }
+  });
 }
 
 // The seconds from each tap until the next can be made, or the stage flies.
 async function walk(name, address, who) {
   const profile = profiles[name];
   const way = ways[who];
-  const folder = await mkdtemp(join(tmpdir(), 'dizerod-load-'));
-  const context = await chromium.launchPersistentContext(folder, {
-    ...phone,
-    executablePath: '/usr/bin/chromium',
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking'],
-  });
-  try {
+  return withEmptyCache(async (context) => {
     const visit = await Visit.open(context, profile);
     const player = new Player(await Phone.open(visit.page, new URL(address).port));
     if (who === 'a new player') await visit.go(address);
@@ -208,10 +209,7 @@ async function walk(name, address, who) {
       waits.push(`${target} ${seconds((await visit.page.evaluate(() => performance.now())) - tapped)}`);
     }
     console.log(`  ${who}: ${waits.join(', ')}`);
-  } finally {
-    await context.close();
-    await rm(folder, { recursive: true, force: true });
-  }
+  });
 }
 
 const { address, names } = options();
