@@ -106,13 +106,38 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class Server(http.server.ThreadingHTTPServer):
+    """Each connection is served on a thread of its own, which makes its TLS handshake too: a client that
+    connects and says nothing, such as a phone that lost its network in the middle, holds up only itself."""
+
+    daemon_threads = True
+    # Past the round trips of a handshake over a slow phone's network.
+    HANDSHAKE_SECONDS = 20
+
+    def __init__(self, address, handler, tls=None):
+        self.tls = tls
+        super().__init__(address, handler)
+
+    def finish_request(self, request, client_address):
+        if not self.tls:
+            return super().finish_request(request, client_address)
+        request.settimeout(self.HANDSHAKE_SECONDS)
+        with self.tls.wrap_socket(request, server_side=True) as connection:
+            connection.settimeout(None)
+            super().finish_request(connection, client_address)
+
+    def handle_error(self, request, client_address):
+        # A client that goes away, or that does not speak TLS, leaves as it came.
+        if not isinstance(sys.exc_info()[1], (ConnectionError, TimeoutError, ssl.SSLError)):
+            super().handle_error(request, client_address)
+
+
 def main(site, host, port, certificate=None, key=None):
-    handler = partial(Handler, directory=site)
-    with http.server.ThreadingHTTPServer((host, int(port)), handler) as server:
-        if certificate:
-            context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-            context.load_cert_chain(certificate, key)
-            server.socket = context.wrap_socket(server.socket, server_side=True)
+    tls = None
+    if certificate:
+        tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        tls.load_cert_chain(certificate, key)
+    with Server((host, int(port)), partial(Handler, directory=site), tls) as server:
         print(f"Serving on port {server.server_address[1]}", flush=True)
         server.serve_forever()
 

@@ -8,7 +8,9 @@ Without SITE_FOLDER, the built site's case is skipped.
 
 import gzip
 import http.client
+import socket
 import ssl
+import struct
 import subprocess
 import sys
 import tempfile
@@ -33,8 +35,9 @@ class Server:
             self.context.check_hostname = False
 
     def __enter__(self):
+        self.log = tempfile.TemporaryFile("w+")
         self.process = subprocess.Popen([sys.executable, SERVER, self.site, "127.0.0.1", "0", *self.tls],
-                                        stdout=subprocess.PIPE, text=True)
+                                        stdout=subprocess.PIPE, stderr=self.log, text=True)
         self.port = int(self.process.stdout.readline().split()[-1])
         return self
 
@@ -42,6 +45,11 @@ class Server:
         self.process.kill()
         self.process.wait()
         self.process.stdout.close()
+        self.log.close()
+
+    def logged(self):
+        self.log.seek(0)
+        return self.log.read()
 
     def get(self, path, encodings=""):
         connection = (http.client.HTTPSConnection("127.0.0.1", self.port, timeout=10, context=self.context)
@@ -67,6 +75,8 @@ class SmallSite(unittest.TestCase):
             "0123456789/dizerod.wasm": b"\0asm\1\0\0\0" * 300,
             "0123456789/dizerod.data": b"data" * 500,
             "0123456789/levels.json": b'{"levels": []}',
+            # More than the connection holds on its way, so that the server is still sending when it goes.
+            "large.data": bytes(16 * 1024 * 1024),
         }
         for name, data in cls.plain.items():
             (site / name).write_bytes(data)
@@ -121,6 +131,11 @@ class SmallSite(unittest.TestCase):
                 status, headers, _ = self.server.get(path, "br, gzip")
                 self.assertEqual((status, headers["Cache-Control"]), (200, cache))
 
+    def test_a_client_that_goes_away_in_the_middle_of_an_answer_leaves_no_trace_in_the_log(self):
+        leave_in_the_middle_of_an_answer(self.server)
+        self.assertEqual(self.server.get("/index.html")[0], 200)
+        self.assertEqual(self.server.logged(), "")
+
     def test_what_is_not_in_the_site_is_not_found(self):
         for path in ["/missing.html", "/0123456789/missing.wasm", "/../serve.py", "/%2e%2e/serve.py"]:
             with self.subTest(path=path):
@@ -128,23 +143,64 @@ class SmallSite(unittest.TestCase):
 
 
 class OverHttps(unittest.TestCase):
-    def test_with_a_certificate_the_site_comes_over_https_and_plain_http_is_refused(self):
-        with tempfile.TemporaryDirectory() as folder:
-            site = Path(folder)
-            (site / "index.html").write_bytes(b"<!doctype html><title>page</title>")
-            certificate, key = site / "certificate.pem", site / "key.pem"
-            subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
-                            "/CN=Dizerod", "-keyout", key, "-out", certificate], check=True,
-                           capture_output=True)
-            with Server(site, certificate, key) as server:
-                status, headers, body = server.get("/")
-                self.assertEqual((status, headers["Content-Type"], body),
-                                 (200, "text/html; charset=utf-8", b"<!doctype html><title>page</title>"))
-                plain = http.client.HTTPConnection("127.0.0.1", server.port, timeout=10)
-                with self.assertRaises((http.client.HTTPException, OSError)):
-                    plain.request("GET", "/")
-                    plain.getresponse()
-                plain.close()
+    PAGE = b"<!doctype html><title>page</title>"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        site = Path(cls.folder.name)
+        (site / "index.html").write_bytes(cls.PAGE)
+        (site / "large.data").write_bytes(bytes(16 * 1024 * 1024))
+        certificate, key = site / "certificate.pem", site / "key.pem"
+        subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                        "/CN=Dizerod", "-keyout", key, "-out", certificate], check=True, capture_output=True)
+        cls.server = Server(site, certificate, key).__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.__exit__()
+        cls.folder.cleanup()
+
+    def assert_answers(self):
+        status, headers, body = self.server.get("/")
+        self.assertEqual((status, headers["Content-Type"], body), (200, "text/html; charset=utf-8", self.PAGE))
+
+    def test_with_a_certificate_plain_http_is_refused_and_https_still_answered(self):
+        plain = http.client.HTTPConnection("127.0.0.1", self.server.port, timeout=10)
+        with self.assertRaises((http.client.HTTPException, OSError)):
+            plain.request("GET", "/")
+            plain.getresponse()
+        plain.close()
+        self.assert_answers()
+
+    def test_a_client_that_connects_and_says_nothing_holds_up_no_other(self):
+        # As a phone that lost its network in the middle of the handshake.
+        with socket.create_connection(("127.0.0.1", self.server.port)):
+            self.assert_answers()
+
+    def test_clients_that_go_away_leave_no_trace_in_the_log(self):
+        # One in the middle of the handshake, one in the middle of an answer.
+        with socket.create_connection(("127.0.0.1", self.server.port)) as silent:
+            silent.sendall(b"\x16\x03\x01")
+            reset(silent)
+        leave_in_the_middle_of_an_answer(self.server)
+        self.assert_answers()
+        self.assertEqual(self.server.logged(), "")
+
+
+def reset(connection):
+    """Closes it at once, as a phone's network that drops does: the other side reads a reset."""
+    connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+    connection.close()
+
+
+def leave_in_the_middle_of_an_answer(server):
+    connection = socket.create_connection(("127.0.0.1", server.port))
+    if server.context:
+        connection = server.context.wrap_socket(connection)
+    connection.sendall(b"GET /large.data HTTP/1.1\r\nHost: here\r\n\r\n")
+    connection.recv(1)
+    reset(connection)
 
 
 class BuiltSite(unittest.TestCase):
