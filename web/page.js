@@ -16,10 +16,6 @@ const build = find('script[data-bytes]').dataset;
 const shared = JSON.parse(build.shared);
 // What the title does not need, in the order that a player meets it (tools/build_site.py packs it).
 const packs = JSON.parse(build.packs);
-const copies = Object.keys(shared).map((file) => fetchOwn(file).then((response) => response.arrayBuffer()));
-copies[Object.keys(shared).indexOf('Quicksand-Bold.ttf')]
-  .then((font) => document.fonts.add(new FontFace('Quicksand', font, { weight: 'bold' })))
-  .catch(() => {});
 
 let audioContext;
 // The game's files, once it runs.
@@ -49,8 +45,7 @@ const page = {
   isHeld: () => document.hidden || isUpright || isGraphicsLost || root.dataset.state === 'failed',
   takeBackGesture: () => take('backGesture'),
   takeGraphicsReset: () => take('graphicsReset'),
-  // The game waits for the pack: it comes now, beside the one coming in turn.
-  hurry: (pack) => bringPack(pack),
+  hurry,
   onFailure: () => fail(messages.crash),
 
   // The cover stays up over the first frames, which build the game's first screens and set the first of
@@ -157,6 +152,8 @@ function listen() {
     addEventListener(gesture, catchBackGesture, true);
   }
   addEventListener('popstate', onHistoryStep);
+  // What failed is tried again at once when the network is back.
+  addEventListener('online', () => Download.wakeAll());
   document.addEventListener('visibilitychange', () => {
     reloadIfStale();
     awaitGraphics();
@@ -200,8 +197,9 @@ function listen() {
 }
 
 // Another script, such as an extension's, may fail on its own without harm to the game. What fails in
-// the game's own code is reported from its glue script or from the WebAssembly beneath it.
-const ownScripts = [import.meta.url, new URL('dizerod.js', import.meta.url).href];
+// the game's own code is reported from the page, from the copy of the glue script that it imports
+// (importGlue), or from the WebAssembly beneath it.
+const ownScripts = [import.meta.url];
 
 function isOwnFailure({ filename }) {
   return filename.startsWith('wasm:') || ownScripts.includes(filename);
@@ -244,42 +242,187 @@ function canRunGame() {
   return Boolean(probe && window.WebAssembly);
 }
 
-let downloadedBytes = 0;
+// How long a download may receive nothing before it is given up and tried again: a phone's network may
+// stop sending without an error, in a lift or at a change of cell. A new connection over a slow 3G
+// network takes several round trips of up to 2 s before its first byte; a child watching the bar gives
+// up not much later. What the game waits for has `tries` tries, with a pause after each failure of
+// `pause` times the failures so far; what nobody waits for yet is tried for as long as the page is open,
+// with pauses that double from `pause` up to `longestPause`. The page's tests shorten them, through
+// `window.networkTimes` given before the page loads.
+const times = {
+  silence: 10_000,
+  tries: 3,
+  pause: 3000,
+  longestPause: 30_000,
+  ...window.networkTimes,
+};
 
-// Counts what arrives of the body of `response` on the loading bar, from a copy of it.
-async function count(response) {
-  const reader = response.clone().body.getReader();
-  for (let read = await reader.read(); !read.done; read = await reader.read()) {
-    downloadedBytes += read.value.length;
-    find('#bar').style.setProperty('--progress', Math.min(downloadedBytes / build.bytes, 1));
+// Gives a try up when nothing has come for `times.silence`.
+class Silence {
+  #controller = new AbortController();
+  #timer;
+  signal = this.#controller.signal;
+
+  constructor(file) {
+    this.file = file;
+    this.heard();
+  }
+
+  heard() {
+    clearTimeout(this.#timer);
+    this.#timer = setTimeout(
+      () => this.#controller.abort(new Error(`${this.file}: nothing came for ${times.silence} ms`)),
+      times.silence,
+    );
+  }
+
+  end() {
+    clearTimeout(this.#timer);
   }
 }
 
-async function fetchOwn(file) {
-  const response = await fetch(new URL(file, import.meta.url));
+// A file that the page brings, with the tries above. `attempt` is given a Silence to fetch with and
+// to tell of each piece that comes.
+class Download {
+  // Those pausing between tries, which a network that is back cuts short.
+  static #pausing = new Set();
+  #failures = 0;
+  #failuresWaited = 0;
+  #tellFailedOnce;
+  #wake;
+
+  static wakeAll() {
+    for (const download of Download.#pausing) download.#wake();
+  }
+
+  constructor(file, attempt, isWaitedFor) {
+    Object.assign(this, { file, attempt, isWaitedFor });
+    // For the packs that come in turn, which do not wait behind one that fails.
+    this.failedOnce = new Promise((resolve) => (this.#tellFailedOnce = resolve));
+  }
+
+  // Ends with what the attempt gave, or fails once the game has waited for it through all its tries, or
+  // when the page has failed.
+  async bring() {
+    for (;;) {
+      const silence = new Silence(this.file);
+      try {
+        return await this.attempt(silence);
+      } catch (error) {
+        this.#failures++;
+        if (this.isWaitedFor) this.#failuresWaited++;
+        if (this.#failuresWaited === times.tries || root.dataset.state === 'failed') throw error;
+        console.warn(`${error}; trying again`);
+        this.#tellFailedOnce();
+        await this.#pause();
+      } finally {
+        silence.end();
+      }
+    }
+  }
+
+  // The game waits for it: a pause ends at once.
+  hurry() {
+    if (this.isWaitedFor) return;
+    this.isWaitedFor = true;
+    this.#wake?.();
+  }
+
+  #pause() {
+    const length = this.isWaitedFor
+      ? times.pause * this.#failuresWaited
+      : Math.min(times.pause * 2 ** (this.#failures - 1), times.longestPause);
+    return new Promise((resume) => {
+      const timer = setTimeout(() => this.#wake(), length);
+      this.#wake = () => {
+        clearTimeout(timer);
+        Download.#pausing.delete(this);
+        this.#wake = undefined;
+        resume();
+      };
+      Download.#pausing.add(this);
+    });
+  }
+}
+
+// What the title needs, which a child waits for from the start.
+function bring(file, attempt) {
+  return new Download(file, attempt, true).bring();
+}
+
+async function fetchOwn(file, silence) {
+  const response = await fetch(new URL(file, import.meta.url), { signal: silence.signal });
   if (!response.ok) throw new Error(`${file}: status ${response.status}`);
+  silence.heard();
   return response;
 }
 
-async function download(file) {
-  const response = await fetchOwn(file);
-  await count(response);
-  return response.arrayBuffer();
+async function readAll(response, silence) {
+  const reader = response.body.getReader();
+  const chunks = [];
+  for (let read = await reader.read(); !read.done; read = await reader.read()) {
+    silence.heard();
+    chunks.push(read.value);
+  }
+  return new Blob(chunks).arrayBuffer();
+}
+
+// Of each file on the loading bar, the most that one of its tries has had.
+const barBytes = new Map();
+
+// Counts what arrives of the body of `response` on the loading bar, from a copy of it.
+async function count(file, response, silence) {
+  const reader = response.clone().body.getReader();
+  let received = 0;
+  for (let read = await reader.read(); !read.done; read = await reader.read()) {
+    silence.heard();
+    received += read.value.length;
+    barBytes.set(file, Math.max(barBytes.get(file) ?? 0, received));
+    const total = [...barBytes.values()].reduce((sum, bytes) => sum + bytes, 0);
+    find('#bar').style.setProperty('--progress', Math.min(total / build.bytes, 1));
+  }
+}
+
+function download(file) {
+  return bring(file, async (silence) => readAll(await fetchOwn(file, silence), silence));
+}
+
+function downloadOnBar(file) {
+  return bring(file, async (silence) => {
+    const response = await fetchOwn(file, silence);
+    const counted = count(file, response, silence);
+    const [bytes] = await Promise.all([response.arrayBuffer(), counted]);
+    return bytes;
+  });
 }
 
 // Compiled as it arrives, which also lets the browser keep the compiled code for the next visit. It
 // can only do that with a file sent as WebAssembly. A file that does not compile is the game's own
 // failure, not the network's, and shows when the game starts.
-async function compile(file) {
-  const response = await fetchOwn(file);
-  const counted = count(response);
-  const isWebAssembly = response.headers.get('Content-Type')?.startsWith('application/wasm');
-  const game = isWebAssembly
-    ? WebAssembly.compileStreaming(response)
-    : response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
-  game.catch(() => {});
-  await counted;
-  return { game };
+function compile(file) {
+  return bring(file, async (silence) => {
+    const response = await fetchOwn(file, silence);
+    const counted = count(file, response, silence);
+    const isWebAssembly = response.headers.get('Content-Type')?.startsWith('application/wasm');
+    const game = isWebAssembly
+      ? WebAssembly.compileStreaming(response)
+      : response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
+    game.catch(() => {});
+    await counted;
+    return { game };
+  });
+}
+
+// The game's glue, imported from a copy that the page has downloaded as it does the other files, where
+// the browser's own import would wait for ever for an answer that stalls.
+async function importGlue(file) {
+  const address = URL.createObjectURL(new Blob([await download(file)], { type: 'text/javascript' }));
+  ownScripts.push(address);
+  try {
+    return await import(address);
+  } finally {
+    URL.revokeObjectURL(address);
+  }
 }
 
 // Where the game reads its assets.
@@ -324,9 +467,10 @@ class Pieces {
 
 // Each file of a pack is written where the game looks for it as soon as it is in, in the order that the
 // game has them in.
-async function bringOnePack(pack) {
+async function bringOnePack(pack, silence) {
   let size = Infinity;
-  const pieces = new Pieces((await fetchOwn(packs[pack])).body, () => {
+  const pieces = new Pieces((await fetchOwn(packs[pack], silence)).body, () => {
+    silence.heard();
     page.progress[pack] = Math.max(page.progress[pack], Math.min(pieces.received / size, 1));
   });
   const indexLength = new DataView((await pieces.take(4)).buffer).getUint32(0, true);
@@ -340,42 +484,38 @@ async function bringOnePack(pack) {
   page.progress[pack] = 1;
 }
 
-// A phone's network comes and goes.
-async function bringPatiently(pack, attempts = 3) {
-  for (let attempt = 1; ; attempt++) {
-    try {
-      return await bringOnePack(pack);
-    } catch (error) {
-      if (attempt === attempts) throw error;
-      await new Promise((wake) => setTimeout(wake, 3000 * attempt));
-    }
-  }
-}
-
+// A pack that nobody waits for never fails the page: it is tried again until it comes, and the game
+// plays on without it. Only one that the game has waited for through all its tries does.
+const packDownloads = packs.map(
+  (file, pack) => new Download(file, (silence) => bringOnePack(pack, silence), false),
+);
 const packsBegun = new Map();
 
 function bringPack(pack) {
   if (!packsBegun.has(pack)) {
-    packsBegun.set(
-      pack,
-      bringPatiently(pack).then(
-        () => true,
-        (error) => {
-          console.error(error);
-          fail(messages.download);
-          return false;
-        },
-      ),
-    );
+    const failed = (error) => {
+      if (root.dataset.state === 'failed') return;
+      console.error(error);
+      fail(messages.download);
+    };
+    packsBegun.set(pack, packDownloads[pack].bring().catch(failed));
   }
   return packsBegun.get(pack);
 }
 
+// The game waits for the pack: it comes now, beside the one coming in turn, and is tried again at once
+// if it was pausing after a failure.
+function hurry(pack) {
+  packDownloads[pack].hurry();
+  bringPack(pack);
+}
+
 // One pack after the other, so that the one that the next tap needs has the whole network; one that the
-// game waits for comes at once.
+// game waits for comes at once. A pack that fails holds up none of those behind it.
 async function bringTheRest() {
   for (const pack of packs.keys()) {
-    if (!(await bringPack(pack))) return;
+    await Promise.race([bringPack(pack), packDownloads[pack].failedOnce]);
+    if (root.dataset.state === 'failed') return;
   }
 }
 
@@ -457,10 +597,10 @@ async function start() {
   });
 
   const [runtime, compiled, assets, ...files] = await Promise.all([
-    import('./dizerod.js'),
+    importGlue('dizerod.js'),
     compile('dizerod.wasm'),
-    download('dizerod.data'),
-    ...Object.values(copies),
+    downloadOnBar('dizerod.data'),
+    ...copies,
   ]).catch((error) => {
     fail(messages.download);
     throw error;
@@ -484,11 +624,19 @@ async function start() {
         Object.values(shared).forEach((path, at) => write(path, new Uint8Array(files[at])));
       },
     ],
+    // Its own address is that of the copy.
+    locateFile: (file) => new URL(file, import.meta.url).href,
     SDL2: { audioContext },
     onAbort: page.onFailure,
     printErr: (line) => (line.startsWith('warning') ? console.warn(line) : console.error(line)),
   });
 }
+
+// The page shows its messages in the bold font too.
+const copies = Object.keys(shared).map(download);
+copies[Object.keys(shared).indexOf('Quicksand-Bold.ttf')]
+  .then((font) => document.fonts.add(new FontFace('Quicksand', font, { weight: 'bold' })))
+  .catch(() => {});
 
 listen();
 start().catch((error) => {

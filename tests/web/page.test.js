@@ -288,6 +288,16 @@ test('a tap that waits for files shows it at once, takes no second tap, and wait
     await player.play('expect screen SituationScreen');
   }, { probed: true }));
 
+// How much of two pictures of the same place differs, from 0 to 1.
+function difference(before, after) {
+  let differing = 0;
+  for (let at = 0; at < before.length; at += 4) {
+    const channels = [0, 1, 2].map((channel) => Math.abs(before[at + channel] - after[at + channel]));
+    if (Math.max(...channels) > 48) differing++;
+  }
+  return differing / (before.length / 4);
+}
+
 // The inventory waits for the equipment's pack; the pollen comes with the stage's.
 test('a picture that its screen does not wait for shows once its pack is in', () =>
   withPhone(async (phone) => {
@@ -303,25 +313,132 @@ test('a picture that its screen does not wait for shows once its pack is in', ()
       expect screen PlayerItemListPopup
     `);
     await phone.waitFrames(30);
+    // The pollen's icon, above its amount.
+    const [x, y] = await player.find('CellView - 0');
+    const icon = [x, y + 20];
+    const without = await phone.colours(icon, 80);
+    await phone.waitFrames(10);
+    assert.ok(difference(without, await phone.colours(icon, 80)) < 0.05, 'the cell changes by itself');
     await packs.release('later-3.data');
-    await player.play('tap CellView - 0');
-    await player.play('expect text PÓLEN');
+    await phone.page.waitForFunction(() => probe.page.progress[3] === 1);
+    await phone.waitFrames(10);
+    const drawn = difference(without, await phone.colours(icon, 80));
+    assert.ok(drawn > 0.3, `only ${drawn} of the icon's place changed`);
+    await player.play(`
+      tap CellView - 0
+      expect text PÓLEN
+    `);
   }, { probed: true }));
 
-test('a pack that cannot be downloaded turns the wait into the page\'s message', () =>
+// Polls what the test has seen of the network, while the page may still be loading, for as long as
+// Playwright waits for a page.
+async function until(condition) {
+  for (let polls = 0; !condition(); polls++) {
+    if (polls === 3000) throw new Error(`Still not so: ${condition}`);
+    await new Promise((wake) => setTimeout(wake, 20));
+  }
+}
+
+// The errors on the console but for what the browser says of each download that was refused.
+const otherErrors = (phone) => phone.takeErrors().filter((line) => !/^Failed to load resource/.test(line));
+
+const packProgress = (phone, pack) => phone.page.evaluate((it) => probe.page.progress[it], pack);
+
+test('a pack whose answer stalls after its first bytes is asked again, and the screen that waited for it opens', () =>
   withPhone(async (phone) => {
-    const packs = await holdPacks(phone.page);
-    await phone.startGame();
+    const { network } = phone;
+    network.stall('later-0.data', 64 * 1024);
     const player = new Player(phone);
-    await player.play('run steps/welcome.txt');
-    await phone.page.waitForFunction(() => probe.showsNode('waitingForFiles'));
-    for (let attempt = 0; attempt < 3; attempt++) await packs.abort('later-0.data');
-    await phone.page.waitForFunction(() => document.documentElement.dataset.state === 'failed', null, {
-      timeout: 30_000,
+    await player.startFrom('late.json');
+    await player.play(`
+      tap JOGAR
+      expect node waitingForFiles
+    `);
+    const asked = network.askCount('later-0.data');
+    await until(() => network.askCount('later-0.data') > asked);
+    assert.equal(await phone.page.evaluate(() => probe.showsNode('waitingForFiles')), true);
+    network.letThrough('later-0.data');
+    await player.play('expect screen SelectStageScreen');
+    assert.equal(await packProgress(phone, 0), 1);
+  }, { probed: true, throughNetwork: true }));
+
+test('the packs of the music and of the rest fail for longer than all their tries, the game plays on, and both come once let through', () =>
+  withPhone(async (phone) => {
+    const refusals = 5;
+    const asked = new Map();
+    await phone.page.route(/later-[56][.]data$/, (route) => {
+      const pack = route.request().url().split('/').at(-1);
+      asked.set(pack, (asked.get(pack) ?? 0) + 1);
+      return asked.get(pack) <= refusals ? route.abort() : route.continue();
     });
-    assert.match(await phone.page.getByRole('alert').innerText(), /Não foi possível baixar/);
-    phone.takeErrors();
+    await phone.page.addInitScript(spy);
+    const player = new Player(phone);
+    await player.startFrom('late.json');
+    await player.play(`
+      tap JOGAR
+      expect screen SelectStageScreen
+    `);
+    await phone.page.waitForFunction(() => [5, 6].every((pack) => probe.page.progress[pack] === 1));
+    assert.deepEqual(Object.fromEntries(asked), { 'later-5.data': refusals + 1, 'later-6.data': refusals + 1 });
+    assert.equal(await phone.page.evaluate(() => document.documentElement.dataset.state), 'playing');
+    // The map's theme, now that it is in, and no click: the last tap was long before.
+    await phone.waitFrames(60);
+    await waitForSound(phone);
+    assert.deepEqual(otherErrors(phone), []);
   }, { probed: true }));
+
+test('what failed while nobody waited for it is asked again as soon as the browser is online', () =>
+  withPhone(async (phone) => {
+    let isOffline = true;
+    let asked = 0;
+    await phone.page.route('**/later-5.data', (route) => (++asked, isOffline ? route.abort() : route.continue()));
+    await phone.startGame();
+    // Longer than the 9 s of the three tries that a pack had.
+    await phone.waitFrames(600);
+    assert.equal(asked, 1);
+    isOffline = false;
+    await phone.page.context().setOffline(true);
+    await phone.page.context().setOffline(false);
+    await phone.page.waitForFunction(() => probe.page.progress[5] === 1);
+    assert.equal(asked, 2);
+    assert.equal(await phone.page.evaluate(() => document.documentElement.dataset.state), 'playing');
+    assert.deepEqual(otherErrors(phone), []);
+  }, { probed: true, times: { pause: 3_600_000, longestPause: 3_600_000 } }));
+
+// The first of today's tries comes at once, and the others after 3 and 6 s.
+const lostPacks = [
+  ['refused', (phone) => phone.page.route('**/later-0.data', (route) => route.abort())],
+  ['never answered', (phone) => phone.network.stall('later-0.data')],
+];
+for (const [how, lose] of lostPacks) {
+  test(`a pack that the game waits for and that is ${how} ends in the download message`, () =>
+    withPhone(async (phone) => {
+      await lose(phone);
+      await phone.startGame();
+      const player = new Player(phone);
+      await player.play(`
+        run steps/welcome.txt
+        expect node waitingForFiles
+      `);
+      await phone.page.waitForFunction(() => document.documentElement.dataset.state === 'failed');
+      assert.match(await phone.page.getByRole('alert').innerText(), /Não foi possível baixar/);
+      phone.takeErrors();
+    }, { probed: true, throughNetwork: true }));
+}
+
+for (const file of ['dizerod.js', 'dizerod.wasm', 'dizerod.data', 'Quicksand-Bold.ttf']) {
+  test(`${file}, whose answer stalls before the title, is asked again and the game starts`, () =>
+    withPhone(async (phone) => {
+      const { network } = phone;
+      network.stall(file, 16 * 1024);
+      const loaded = phone.load();
+      await until(() => network.askCount(file) > 0);
+      network.letThrough(file);
+      assert.equal(await loaded, 'playing');
+      assert.ok(network.askCount(file) > 1);
+      phone.messages.splice(0);
+    }, { throughNetwork: true }));
+}
 
 test('a failure of the game itself still ends it', () =>
   withPhone(async (phone) => {

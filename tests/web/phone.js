@@ -5,6 +5,7 @@ import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { createInterface } from 'node:readline';
 import { chromium } from 'playwright-core';
+import { Network } from './network.js';
 
 const build = new URL('../../build/web/', import.meta.url);
 const server = new URL('../../tools/serve.py', import.meta.url).pathname;
@@ -22,9 +23,15 @@ async function serveSite(probed) {
   return { child, port: Number(line.split(' ').at(-1)) };
 }
 
+// How long the page lets a download receive nothing, and its pauses before trying again: shorter than a
+// phone's, so that a test of a network that fails does not wait for long, but past what a busy machine
+// delays a download by.
+const networkTimes = { silence: 3000, pause: 100, longestPause: 400 };
+
 // Hands a new phone to `play`, and fails on any console error that `play` did not take. With
-// `probed`, the game is the copy that has Probe.cpp in it.
-export async function withPhone(play, { pixelRatio = 1, probed = false } = {}) {
+// `probed`, the game is the copy that has Probe.cpp in it; with `throughNetwork`, the phone reaches the
+// server through a Network, as `phone.network`.
+export async function withPhone(play, { pixelRatio = 1, probed = false, throughNetwork = false, times } = {}) {
   const browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
     args: [
@@ -36,6 +43,7 @@ export async function withPhone(play, { pixelRatio = 1, probed = false } = {}) {
     ],
   });
   const served = await serveSite(probed);
+  let network;
   try {
     const context = await browser.newContext({
       viewport: landscape,
@@ -43,11 +51,15 @@ export async function withPhone(play, { pixelRatio = 1, probed = false } = {}) {
       isMobile: true,
       hasTouch: true,
     });
-    const phone = await Phone.open(await context.newPage(), served.port);
+    await context.addInitScript((given) => (window.networkTimes = given), { ...networkTimes, ...times });
+    network = throughNetwork ? await Network.open(served.port) : undefined;
+    const phone = await Phone.open(await context.newPage(), network?.port ?? served.port);
+    phone.network = network;
     await play(phone);
     for (const tab of phone.tabs) assert.deepEqual(tab.takeErrors(), []);
   } finally {
     await browser.close();
+    network?.close();
     served.child.kill();
   }
 }
@@ -197,10 +209,31 @@ export class Phone {
     await this.waitFrames(10);
   }
 
-  #place(id, [x, y]) {
+  // Where the point is on the page, in CSS pixels from its top left.
+  toPage([x, y]) {
     const { width, height } = this.page.viewportSize();
     const scale = width / 1920;
-    this.#fingers.set(id, { id, x: width / 2 + x * scale, y: height / 2 - y * scale });
+    return { x: width / 2 + x * scale, y: height / 2 - y * scale };
+  }
+
+  // The colours of the screen as the phone shows it in a square of `size` logical pixels around the
+  // point, in rows of [red, green, blue, alpha] from 0 to 255.
+  async colours(point, size) {
+    const { x, y } = this.toPage(point);
+    const side = (size * this.page.viewportSize().width) / 1920;
+    const shot = await this.page.screenshot({ clip: { x: x - side / 2, y: y - side / 2, width: side, height: side } });
+    return this.page.evaluate(async (png) => {
+      const picture = new Image();
+      picture.src = `data:image/png;base64,${png}`;
+      await picture.decode();
+      const drawing = new OffscreenCanvas(picture.width, picture.height).getContext('2d');
+      drawing.drawImage(picture, 0, 0);
+      return [...drawing.getImageData(0, 0, picture.width, picture.height).data];
+    }, shot.toString('base64'));
+  }
+
+  #place(id, point) {
+    this.#fingers.set(id, { id, ...this.toPage(point) });
   }
 
   async #send(type, touchPoints) {
