@@ -2,8 +2,9 @@
 // title's first frame, to the first tap that the title takes and to the stage map, with the bytes that
 // came before each, and then the title of a second visit with what the first left in the cache. Then, for
 // a new player and for one with a save, each from an empty cache, the wait after each tap from JOGAR to the
-// first stage flying, at a child's pace: a few seconds on each screen before the next tap. Fails when the
-// title comes later than a profile allows.
+// first stage flying, at a child's pace: a few seconds on each screen before the next tap. Each visit also
+// counts the downloads that the page gave up and tried again. Fails when the title comes later than a
+// profile allows.
 //
 // usage: node load.js [PROFILE...] [--address URL]
 // The profiles are those below, all by default. Without --address it serves the probed game's site
@@ -96,6 +97,8 @@ const seconds = (milliseconds) => `${(milliseconds / 1000).toFixed(1)} s`;
 class Visit {
   bytes = 0;
   moments = {};
+  // The downloads that the page gave up and tried again, which a network that is only slow must not cause.
+  triedAgain = 0;
   #title;
 
   static async open(context, profile) {
@@ -119,6 +122,7 @@ class Visit {
   constructor(page) {
     this.page = page;
     this.#title = new Promise((resolve) => (this.titleShown = resolve));
+    page.on('console', (line) => /trying again/.test(line.text()) && this.triedAgain++);
   }
 
   note(name, time) {
@@ -180,7 +184,8 @@ async function measure(name, address) {
     console.log(
       `${profile.title} (${profile.kbits / 1000} Mbit/s, ${profile.latency} ms): ` +
         `${first.describe('title', 'the title')}; ${first.describe('tap', 'a first tap')}; ` +
-        `${first.describe('map', 'the map')}; ${megabytes(first.bytes)} in all\n` +
+        `${first.describe('map', 'the map')}; ${megabytes(first.bytes)} in all; ` +
+        `${first.triedAgain} downloads tried again\n` +
         `  in sight ${seconds(first.moments.sight.time)}; again, with the cache: ` +
         `${again.describe('title', 'the title')}, in sight ${seconds(again.moments.sight.time)}`,
     );
@@ -208,7 +213,7 @@ async function walk(name, address, who) {
       else await visit.page.waitForFunction(() => probe.stage());
       waits.push(`${target} ${seconds((await visit.page.evaluate(() => performance.now())) - tapped)}`);
     }
-    console.log(`  ${who}: ${waits.join(', ')}`);
+    console.log(`  ${who}: ${waits.join(', ')}; ${visit.triedAgain} downloads tried again`);
   });
 }
 
