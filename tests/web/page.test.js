@@ -405,6 +405,26 @@ test('what failed while nobody waited for it is asked again as soon as the brows
     assert.deepEqual(otherErrors(phone), []);
   }, { probed: true, times: { pause: 3_600_000, longestPause: 3_600_000 } }));
 
+test('a pack that failed while nobody waited for it is asked again at once when a screen waits for it', () =>
+  withPhone(async (phone) => {
+    let asked = 0;
+    await phone.page.route('**/later-1.data', (route) => (++asked === 1 ? route.abort() : route.continue()));
+    const player = new Player(phone);
+    await player.startFrom('late.json');
+    await player.play(`
+      tap JOGAR
+      expect screen SelectStageScreen
+    `);
+    await until(() => asked === 1);
+    await player.play(`
+      tap stage6
+      tap Fácil
+      expect screen SituationScreen
+    `);
+    assert.equal(asked, 2);
+    assert.deepEqual(otherErrors(phone), []);
+  }, { probed: true, times: { pause: 3_600_000, longestPause: 3_600_000 } }));
+
 // The first of today's tries comes at once, and the others after 3 and 6 s.
 const lostPacks = [
   ['refused', (phone) => phone.page.route('**/later-0.data', (route) => route.abort())],
