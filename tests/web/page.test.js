@@ -342,8 +342,6 @@ async function until(condition) {
 // The errors on the console but for what the browser says of each download that was refused.
 const otherErrors = (phone) => phone.takeErrors().filter((line) => !/^Failed to load resource/.test(line));
 
-const packProgress = (phone, pack) => phone.page.evaluate((it) => probe.page.progress[it], pack);
-
 test('a pack whose answer stalls after its first bytes is asked again, and the screen that waited for it opens', () =>
   withPhone(async (phone) => {
     const { network } = phone;
@@ -359,7 +357,7 @@ test('a pack whose answer stalls after its first bytes is asked again, and the s
     assert.equal(await phone.page.evaluate(() => probe.showsNode('waitingForFiles')), true);
     network.letThrough('later-0.data');
     await player.play('expect screen SelectStageScreen');
-    assert.equal(await packProgress(phone, 0), 1);
+    assert.equal(await phone.page.evaluate(() => probe.page.progress[0]), 1);
   }, { probed: true, throughNetwork: true }));
 
 test('the packs of the music and of the rest fail for longer than all their tries, the game plays on, and both come once let through', () =>
@@ -393,7 +391,7 @@ test('what failed while nobody waited for it is asked again as soon as the brows
     let asked = 0;
     await phone.page.route('**/later-5.data', (route) => (++asked, isOffline ? route.abort() : route.continue()));
     await phone.startGame();
-    // Longer than the 9 s of the three tries that a pack had.
+    // 10 s at 60 Hz: a page that gave such a pack three tries, 3 and 6 s apart, would have failed.
     await phone.waitFrames(600);
     assert.equal(asked, 1);
     isOffline = false;
@@ -425,7 +423,6 @@ test('a pack that failed while nobody waited for it is asked again at once when 
     assert.deepEqual(otherErrors(phone), []);
   }, { probed: true, times: { pause: 3_600_000, longestPause: 3_600_000 } }));
 
-// The first of today's tries comes at once, and the others after 3 and 6 s.
 const lostPacks = [
   ['refused', (phone) => phone.page.route('**/later-0.data', (route) => route.abort())],
   ['never answered', (phone) => phone.network.stall('later-0.data')],
@@ -456,7 +453,6 @@ for (const file of ['dizerod.js', 'dizerod.wasm', 'dizerod.data', 'Quicksand-Bol
       network.letThrough(file);
       assert.equal(await loaded, 'playing');
       assert.ok(network.askCount(file) > 1);
-      phone.messages.splice(0);
     }, { throughNetwork: true }));
 }
 
