@@ -469,13 +469,18 @@ class Pieces {
 // game has them in.
 async function bringOnePack(pack, silence) {
   let size = Infinity;
+  const showProgress = () => {
+    page.progress[pack] = Math.max(page.progress[pack], Math.min(pieces.received / size, 1));
+  };
   const pieces = new Pieces((await fetchOwn(packs[pack], silence)).body, () => {
     silence.heard();
-    page.progress[pack] = Math.max(page.progress[pack], Math.min(pieces.received / size, 1));
+    showProgress();
   });
   const indexLength = new DataView((await pieces.take(4)).buffer).getUint32(0, true);
   const index = JSON.parse(new TextDecoder().decode(await pieces.take(indexLength)));
   size = 4 + indexLength + index.reduce((sum, [, length]) => sum + length, 0);
+  // What came with the index, which may be all that comes for a while.
+  showProgress();
   for (const [i, [path, length]] of index.entries()) {
     write(path, await pieces.take(length));
     // A second attempt writes the first files again.
