@@ -354,7 +354,7 @@ test('a pack whose answer stalls after its first bytes is asked again, and the s
     `);
     const asked = network.askCount('later-0.data');
     await until(() => network.askCount('later-0.data') > asked);
-    // With what had come on its bar.
+    // The wait goes on showing, with what had come on its bar.
     assert.equal(await phone.page.evaluate(() => probe.showsNode('waitingForFiles')), true);
     assert.ok((await phone.page.evaluate(() => probe.page.progress[0])) > 0);
     network.letThrough('later-0.data');
