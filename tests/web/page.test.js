@@ -1,7 +1,15 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
-import { landscape, portrait, withPhone } from './phone.js';
+import { landscape, portrait, withPhone as withAnyPhone } from './phone.js';
 import { Player } from './player.js';
+
+// How long the page lets a download receive nothing, and its pauses before trying again: shorter than a
+// phone's, so that a test of a network that fails does not wait for long, but past what a busy machine
+// delays a download by.
+const quickNetwork = { silence: 3000, pause: 100, longestPause: 400 };
+
+const withPhone = (play, options = {}) =>
+  withAnyPhone(play, { ...options, times: { ...quickNetwork, ...options.times } });
 
 const emptySky = [0, 400];
 

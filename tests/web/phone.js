@@ -23,14 +23,10 @@ async function serveSite(probed) {
   return { child, port: Number(line.split(' ').at(-1)) };
 }
 
-// How long the page lets a download receive nothing, and its pauses before trying again: shorter than a
-// phone's, so that a test of a network that fails does not wait for long, but past what a busy machine
-// delays a download by.
-const networkTimes = { silence: 3000, pause: 100, longestPause: 400 };
-
 // Hands a new phone to `play`, and fails on any console error that `play` did not take. With
 // `probed`, the game is the copy that has Probe.cpp in it; with `throughNetwork`, the phone reaches the
-// server through a Network, as `phone.network`.
+// server through a Network, as `phone.network`; with `times`, the page takes those of its downloads'
+// times (`window.networkTimes`) in place of its own.
 export async function withPhone(play, { pixelRatio = 1, probed = false, throughNetwork = false, times } = {}) {
   const browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
@@ -51,7 +47,7 @@ export async function withPhone(play, { pixelRatio = 1, probed = false, throughN
       isMobile: true,
       hasTouch: true,
     });
-    await context.addInitScript((given) => (window.networkTimes = given), { ...networkTimes, ...times });
+    if (times) await context.addInitScript((given) => (window.networkTimes = given), times);
     network = throughNetwork ? await Network.open(served.port) : undefined;
     const phone = await Phone.open(await context.newPage(), network?.port ?? served.port);
     phone.network = network;
