@@ -357,14 +357,19 @@ async function fetchOwn(file, silence) {
   return response;
 }
 
-async function readAll(response, silence) {
-  const reader = response.body.getReader();
-  const chunks = [];
+// Hands `take` each piece of a body as it comes, telling `silence` of it.
+async function readPieces(body, silence, take) {
+  const reader = body.getReader();
   for (let read = await reader.read(); !read.done; read = await reader.read()) {
     silence.heard();
-    chunks.push(read.value);
+    take(read.value);
   }
-  return new Blob(chunks).arrayBuffer();
+}
+
+async function readAll(response, silence) {
+  const pieces = [];
+  await readPieces(response.body, silence, (piece) => pieces.push(piece));
+  return new Blob(pieces).arrayBuffer();
 }
 
 // Of each file on the loading bar, the most that one of its tries has had.
@@ -372,15 +377,13 @@ const barBytes = new Map();
 
 // Counts what arrives of the body of `response` on the loading bar, from a copy of it.
 async function count(file, response, silence) {
-  const reader = response.clone().body.getReader();
   let received = 0;
-  for (let read = await reader.read(); !read.done; read = await reader.read()) {
-    silence.heard();
-    received += read.value.length;
+  await readPieces(response.clone().body, silence, (piece) => {
+    received += piece.length;
     barBytes.set(file, Math.max(barBytes.get(file) ?? 0, received));
     const total = [...barBytes.values()].reduce((sum, bytes) => sum + bytes, 0);
     find('#bar').style.setProperty('--progress', Math.min(total / build.bytes, 1));
-  }
+  });
 }
 
 function download(file) {

@@ -347,6 +347,17 @@ async function until(condition) {
   }
 }
 
+// A player with a save, on the map.
+async function onTheMap(phone) {
+  const player = new Player(phone);
+  await player.startFrom('late.json');
+  await player.play(`
+    tap JOGAR
+    expect screen SelectStageScreen
+  `);
+  return player;
+}
+
 // The errors on the console but for what the browser says of each download that was refused.
 const otherErrors = (phone) => phone.takeErrors().filter((line) => !/^Failed to load resource/.test(line));
 
@@ -380,12 +391,7 @@ test('the packs of the music and of the rest fail for longer than all their trie
       return asked.get(pack) <= refusals ? route.abort() : route.continue();
     });
     await phone.page.addInitScript(spy);
-    const player = new Player(phone);
-    await player.startFrom('late.json');
-    await player.play(`
-      tap JOGAR
-      expect screen SelectStageScreen
-    `);
+    await onTheMap(phone);
     await phone.page.waitForFunction(() => [5, 6].every((pack) => probe.page.progress[pack] === 1));
     assert.deepEqual(Object.fromEntries(asked), { 'later-5.data': refusals + 1, 'later-6.data': refusals + 1 });
     assert.equal(await phone.page.evaluate(() => document.documentElement.dataset.state), 'playing');
@@ -417,12 +423,7 @@ test('a pack that failed while nobody waited for it is asked again at once when 
   withPhone(async (phone) => {
     let asked = 0;
     await phone.page.route('**/later-1.data', (route) => (++asked === 1 ? route.abort() : route.continue()));
-    const player = new Player(phone);
-    await player.startFrom('late.json');
-    await player.play(`
-      tap JOGAR
-      expect screen SelectStageScreen
-    `);
+    const player = await onTheMap(phone);
     await until(() => asked === 1);
     await player.play(`
       tap stage6
